@@ -1,0 +1,15 @@
+# qx_module_library(<target> <dir> <module...>): a static library of the named modules
+# (module.cpp in dir); modules not written yet are skipped, so a group can be declared ahead.
+function(qx_module_library target dir)
+  set(srcs)
+  foreach(m ${ARGN})
+    if(EXISTS ${dir}/${m}.cpp)
+      list(APPEND srcs ${dir}/${m}.cpp)
+    endif()
+  endforeach()
+  if(NOT srcs)
+    file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp "// empty\n")
+    set(srcs ${CMAKE_CURRENT_BINARY_DIR}/${target}_empty.cpp)
+  endif()
+  add_library(${target} STATIC ${srcs})
+endfunction()

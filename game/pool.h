@@ -1,0 +1,18 @@
+// Memory pool: one block used as two stacks growing towards each other.
+#pragma once
+
+constexpr int QX_BIG_DATA_TABLE_SIZE = 64;
+
+extern unsigned char *BIG_DATA_PTR;
+extern int BIG_DATA_SIZE;
+extern int BIG_DATA_TABLE[QX_BIG_DATA_TABLE_SIZE];
+extern int BIG_DATA_BOTTOM;
+extern int BIG_DATA_TOP;
+
+void *malloc_big_data();
+void reset_big_data();
+void *malloc_in_big_data_bottom(int size);
+void *malloc_in_big_data_top(int size);
+void free_last_big_data_bottom();
+int free_last_big_data_top();
+int check_free_memory();

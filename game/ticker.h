@@ -1,0 +1,41 @@
+// Millisecond ticker, play clock and timing profiles.
+#pragma once
+#include <atomic>
+
+extern std::atomic<int> TICKER_VALUE;
+extern int TICKER_START;
+extern int TICKER_PAUSED;
+extern int TICKER_PAUSE_START;
+extern int TIME_ELAPSED;
+extern int TIME_LEFT;
+extern int BELL_RINGING;
+extern int GLOBAL_TICKER;
+extern const int TIME_TABLE[17];
+
+constexpr int QX_PROFILE_SLOTS = 256;
+struct qx_profile {
+  int start;
+  int count;
+  int total;
+};
+extern qx_profile PROFILE_DATA[QX_PROFILE_SLOTS];
+extern int LOGIC_NUMBER;
+extern int DISPLAY_NUMBER;
+
+void start_ticker();
+void ticker_handler();
+void ticker_handler_end();
+void stop_ticker();
+int get_ticker();
+
+void start_play_time();
+void update_play_time();
+void write_time(int seconds, char *out);  // out holds 6 characters
+
+void reset_all_profile();
+void reset_profile(int slot);
+void start_profile(int slot);
+void stop_profile(int slot);
+int get_profile(int slot);
+void update_logic_rate(int rounds);
+int get_logic_rate();
