@@ -1,0 +1,37 @@
+// qxmapgen: draws one random map and saves it as an 8-bit bitmap.
+#define ALLEGRO_NO_MAGIC_MAIN
+#include <allegro.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "mapgen/args.h"
+#include "mapgen/gen.h"
+
+int main(int argc, char **argv) {
+  // No system driver: the generator needs memory bitmaps and the file writer only, and runs without a
+  // display.
+  set_uformat(U_ASCII);
+  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
+    std::fprintf(stderr, "fatal error: can't start the graphics library.\n");
+    return 1;
+  }
+  set_color_depth(8);
+  set_color_conversion(COLORCONV_REDUCE_TO_256);
+
+  gen_srand(static_cast<std::uint32_t>(std::time(nullptr)));
+  do_args(argc, argv);
+  std::printf("filename = %s\n", filename ? filename : default_filename);
+  map_generator(filename, size, grid_size, func_id);
+
+  std::printf("map-- %s\n", map.filename);
+  if (!save_map()) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "fatal error: can't write bitmap file: %s\n", map.filename);
+    return 1;
+  }
+  std::printf("map-- %s\n", map.filename);
+  return 0;
+}
