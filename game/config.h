@@ -87,3 +87,6 @@ int load_config_options();
 int save_config_options();
 void qx_config_set_current_rules_to_default();
 int check_config_range();
+// Brings the rule options into their ranges, silently; the start-up check calls it after the
+// rules record was clamped and logged, so the next local battle copies valid rules.
+void qx_config_clamp_rule_options();

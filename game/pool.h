@@ -1,5 +1,6 @@
 // Memory pool: one block used as two stacks growing towards each other.
 #pragma once
+#include <cstddef>
 
 constexpr int QX_BIG_DATA_TABLE_SIZE = 64;
 
@@ -8,6 +9,9 @@ extern int BIG_DATA_SIZE;
 extern int BIG_DATA_TABLE[QX_BIG_DATA_TABLE_SIZE];
 extern int BIG_DATA_BOTTOM;
 extern int BIG_DATA_TOP;
+// Allocates the block; std::malloc, or a stand-in returning std::malloc memory or null, so that
+// a shortage can be simulated.
+extern void *(*BIG_DATA_ALLOCATOR)(std::size_t size);
 
 void *malloc_big_data();
 void reset_big_data();

@@ -5,6 +5,8 @@ struct BITMAP;
 
 extern int QX_INIT_ALLEGRO_OK;
 extern int QX_EXIT_FORCE_SHUTDOWN;
+// The socket layer's traffic-log switch, set by -netlog in the pre-pass.
+extern int QX_SOCK_LOG;
 
 int display_success(int ok);
 int display_success_driver(const char *name);

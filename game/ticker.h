@@ -12,6 +12,13 @@ extern int BELL_RINGING;
 extern int GLOBAL_TICKER;
 extern const int TIME_TABLE[17];
 
+// The round counter of the battle loop and the pause flag of the debug keys; they live here
+// because the play clock is their first user.
+extern int GLOBAL_CLOCK;
+extern int PAUSE_ON;
+// Plays the five-second warning; set by the sound module, none until then.
+extern void (*QX_PLAY_TIME_HOOK)();
+
 constexpr int QX_PROFILE_SLOTS = 256;
 struct qx_profile {
   int start;
