@@ -1,0 +1,61 @@
+// Cursors: one per team slot, steered by four keys, by the computer or by the network.
+#pragma once
+#include <cstdint>
+
+constexpr int QX_CURSOR_NUMBER = 6;
+constexpr int QX_CURSOR_NAME_LEN = 10;
+constexpr int QX_CURSOR_START_VALUE = 1000000;
+
+// Key state bits.
+constexpr int QX_KEY_UP = 1;
+constexpr int QX_KEY_RIGHT = 2;
+constexpr int QX_KEY_DOWN = 4;
+constexpr int QX_KEY_LEFT = 8;
+
+// Control types.
+constexpr int QX_CONTROL_NONE = 0;
+constexpr int QX_CONTROL_HUMAN = 1;
+constexpr int QX_CONTROL_CPU = 2;
+
+struct cursor {
+  int32_t value;         // gradient value put under the cursor; falls all battle long
+  int32_t x;
+  int32_t y;             // always a free pixel
+  int32_t active;
+  int32_t team;          // renumbered when a lower team is eliminated
+  int32_t loss_time;     // seconds of play at elimination, -1 before
+  int32_t loss_rank;     // teams that were playing at elimination, 0 before
+  int32_t colour;
+  int32_t key_state;     // keys of the current sub-step (QX_KEY_*)
+  int32_t control_type;  // QX_CONTROL_*
+  int32_t remote;        // keys come from the network key exchange
+  char name[QX_CURSOR_NAME_LEN + 1];
+};
+
+// Indexed by team slot, not by team number.
+extern cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];
+
+// Set by the cursor step when the network key exchange failed; ends the battle loop.
+extern int QX_NETWORK_ERROR_DETECTED;
+
+// Where a human cursor's keys come from. The input module installs its functions; until then
+// (and in tests that install none) nothing is pressed. Tests script key states through it.
+struct qx_cursor_keys {
+  void (*update_controls)();        // once per round: mouse and joystick direction flags
+  int (*is_touched_key)(int code);  // 1 when the control of that code is active
+};
+extern qx_cursor_keys CURSOR_KEYS;
+
+// The network key exchange of one sub-step: sends the local key states with the army
+// checksum and puts the exchanged states of all six slots into the cursors; 1 on success.
+// Set by the network client exactly while a network battle runs; null in a local battle.
+extern int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_CURSOR_NUMBER], int checksum);
+
+// Cursor direction (1 N .. 8 NW, 0 stay) of a key state; opposite keys cancel.
+int cursor_key_dir(int key_state);
+
+void reset_all_cursor();
+void auto_cursor(int slot, int team, const char *name);
+void move_all_cursors();
+int move_if_free(int *x, int *y, int dir);
+void apply_all_cursor();
