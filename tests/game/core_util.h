@@ -1,0 +1,54 @@
+// Helpers shared by the game core tests.
+#pragma once
+#define ALLEGRO_NO_MAGIC_MAIN
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+// The library without a display: enough for config files, memory bitmaps and file helpers.
+inline void qx_test_allegro_none() {
+  static bool done = false;
+  if (done) return;
+  set_uformat(U_ASCII);
+  ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+  done = true;
+}
+
+// A fresh empty directory, removed with its contents at the end of the scope.
+struct qx_temp_dir {
+  std::filesystem::path path;
+  qx_temp_dir() {
+    std::string templ = (std::filesystem::temp_directory_path() / "qxtestXXXXXX").string();
+    path = mkdtemp(templ.data());
+  }
+  ~qx_temp_dir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string file(const std::string &name) const { return (path / name).string(); }
+};
+
+// Runs the scope with the working directory moved, and moves it back.
+struct qx_chdir {
+  std::filesystem::path saved = std::filesystem::current_path();
+  explicit qx_chdir(const std::filesystem::path &to) { std::filesystem::current_path(to); }
+  ~qx_chdir() { std::filesystem::current_path(saved); }
+};
+
+inline std::string qx_read_file(const std::string &path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+inline void qx_write_file(const std::string &path, const std::string &text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
