@@ -1,0 +1,20 @@
+// Fast variant of the fighter pass loop. Its battles differ from the plain variant's: a fixed
+// start direction, one sense flag, packed-word neighbour comparisons, conversion at zero health
+// and pictures updated by copying pixels.
+#pragma once
+#include <cstdint>
+
+struct fighter;
+struct area_place;
+struct mesh_cell;
+
+// move_xy and move_offset are the half's rows of FIGHTER_MOVE_XY_ASM and
+// FIGHTER_MOVE_OFFSET_ASM (12 x 5 each). back and disp are the pixels of the two battle
+// pictures, 8-bit and as wide as the area; both null draws nothing. Fighters whose team is not
+// below teams are skipped. Returns the sense flag at the end.
+int boost_move_fighters(fighter *army, int army_size, area_place *area, int area_w,
+                        mesh_cell *mesh, int *active_fighters, const int *attack,
+                        const int *defence, const int *new_health, int max_health, int sense,
+                        int start, int minus_clock, const int *move_xy, const int *move_offset,
+                        uint8_t *back, uint8_t *disp, const int *color_first_entry,
+                        int colors_per_team, const int *local_dir, int teams);
