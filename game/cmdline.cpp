@@ -47,11 +47,10 @@ char SYSTEM_NAME[QX_PATH_SIZE];
 
 // Every switch the game knows, by name without its first character.
 constexpr const char *KNOWN_SWITCHES[] = {
-    "v",      "-version", "h",      "-help",  "?",       "netlog",     "nobeep",  "nojoy",
-    "noback", "notex",    "nowater", "silent", "nosfx",  "nomusic",    "nocustom", "c",
-    "stop",   "nice",     "safe",   "auto",   "check",   "mem",        "metaserver", "capture",
-    "tombola", "cfg",     "dat",    "tex",    "map",     "mid",        "server",  "mapgen",
-    "vga"};
+    "v",     "-version", "h",       "-help",  "?",      "netlog",   "nobeep",     "nojoy",   "noback",
+    "notex", "nowater",  "silent",  "nosfx",  "nomusic", "nocustom", "c",         "stop",    "nice",
+    "safe",  "auto",     "check",   "mem",    "metaserver", "capture", "tombola", "cfg",     "dat",
+    "tex",   "map",      "mid",     "server", "mapgen", "vga"};
 
 bool is_known_switch(const char *name) {
   for (const char *s : KNOWN_SWITCHES)
@@ -70,9 +69,16 @@ void copy_setting(char *dst, int size, const char *src) {
   std::snprintf(dst, static_cast<size_t>(size), "%s", src);
 }
 
+// The value of the first option of that name; when that one has none (-dat -dat x), the
+// default rather than an empty setting.
+const char *value_or(const char *option, const char *fallback) {
+  const char *v = get_argument_str(option);
+  return v[0] != '\0' ? v : fallback;
+}
+
 void set_one_path(char *dst, const char *option, const char *fallback) {
   std::memset(dst, 0, QX_PATH_SIZE);
-  copy_setting(dst, QX_PATH_SIZE, exist_argument_value(option) ? get_argument_str(option) : fallback);
+  copy_setting(dst, QX_PATH_SIZE, value_or(option, fallback));
 }
 
 void fix_path(char *path) {
@@ -184,8 +190,7 @@ void set_startup() {
     STARTUP_BIG_DATA = mem;
   }
   std::memset(STARTUP_METASERVER, 0, sizeof STARTUP_METASERVER);
-  copy_setting(STARTUP_METASERVER, QX_METASERVER_SIZE,
-               exist_argument_value("metaserver") ? get_argument_str("metaserver") : DEFAULT_METASERVER);
+  copy_setting(STARTUP_METASERVER, QX_METASERVER_SIZE, value_or("metaserver", DEFAULT_METASERVER));
   if (exist_argument("capture")) STARTUP_CAPTURE = 1;
   if (exist_argument("tombola")) STARTUP_TOMBOLA = 1;
 }

@@ -166,9 +166,11 @@ TEST_F(command_line, numbers_read_like_atoi_without_overflow) {
 }
 
 TEST_F(command_line, the_first_of_two_equal_options_wins_and_any_value_counts) {
-  run({"-dat", "-dat", "second.dat"}, false);
+  run({"-dat", "-dat", "second.dat"});
   EXPECT_STREQ(get_argument_str("dat"), "");
   EXPECT_EQ(exist_argument_value("dat"), 1);
+  // An empty first value never empties a path.
+  EXPECT_STREQ(STARTUP_DAT_PATH, "data/qx.dat");
 }
 
 TEST_F(command_line, at_most_256_options) {
