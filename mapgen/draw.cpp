@@ -7,6 +7,9 @@
 #include "mapgen/gen.h"
 
 // ---- whole-degree trigonometry ----
+// The worms turn by whole degrees, so a table does for the library's cos and sin: the same steps on
+// every machine, and exact where the true value is a whole number (double cos(270) is not 0 and
+// would shift a worm by a pixel there).
 
 // sin of 0 to 90 degrees times 1 << 30, rounded.
 static const int SIN_TABLE[91] = {
