@@ -17,9 +17,10 @@ constexpr int QX_LANG_DANISH = 3;
 constexpr int QX_LANG_POLISH = 4;
 constexpr int QX_LANG_NUMBER = 5;
 
-// Addresses quoted by the about pages and the successor notice.
+// Quoted by the about pages and the successor notice, as by the console's legal block.
 #define QX_LANG_HOME_PAGE "https://ondrel.example.org/"
 #define QX_LANG_SUCCESSOR_PAGE "https://tessaline.example.org/"
+#define QX_LANG_COPYRIGHT "Copyright (C) 1998-2026 Brakka"
 
 // Fills the five tables; start-up calls it once, right after the log is opened.
 void qx_lang_init();
@@ -43,7 +44,8 @@ const char *qx_langdk_string(int id);
 void qx_langpl_init();
 const char *qx_langpl_string(int id);
 
-// English texts that other tables carry untranslated (the licence, the successor notice).
+// English texts that other tables carry untranslated: the licence (GNU GPL version 2) and the
+// successor notice.
 extern const char QX_LANGEN_LICENSE[];
 extern const char QX_LANGEN_SUCCESSOR_NOTICE[];
 

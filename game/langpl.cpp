@@ -22,14 +22,21 @@ const char CREDITS[] =
 
 const char RIGHTS[] =
     "Ondrel - wieloosobowa gra wojenna\n"
-    "Copyright (C) 2001-2025 Brakka\n\n"
-    "Ondrel jest wolnym oprogramowaniem: mozesz go rozpowszechniac i modyfikowac na warunkach "
-    "Licencji Ondrel, pokazanej na stronie Licencja.\n\n"
-    "Ondrel jest dostarczany BEZ JAKIEJKOLWIEK GWARANCJI, nawet domyslnej gwarancji "
-    "przydatnosci handlowej lub przydatnosci do okreslonego celu. Szczegoly zawiera "
-    "licencja.\n\n"
-    "Kopia licencji jest dolaczona do programu Ondrel; mozna ja takze pobrac ze strony domowej "
-    "podanej ponizej.\n\n"
+    QX_LANG_COPYRIGHT "\n"
+    "\n"
+    "Ten program jest wolnym oprogramowaniem; mozesz go rozpowszechniac i/lub modyfikowac na "
+    "warunkach Powszechnej Licencji Publicznej GNU (GNU General Public License), wydanej przez "
+    "Free Software Foundation; wedlug wersji 2 tej Licencji lub (wedlug twojego wyboru) "
+    "ktorejs z pozniejszych wersji.\n"
+    "\n"
+    "Ten program jest rozpowszechniany w nadziei, ze bedzie uzyteczny, ale BEZ JAKIEJKOLWIEK "
+    "GWARANCJI; nawet bez domyslnej gwarancji PRZYDATNOSCI HANDLOWEJ albo PRZYDATNOSCI DO "
+    "OKRESLONYCH ZASTOSOWAN. Wiecej szczegolow w Powszechnej Licencji Publicznej GNU.\n"
+    "\n"
+    "Z pewnoscia wraz z niniejszym programem otrzymales tez egzemplarz Powszechnej Licencji "
+    "Publicznej GNU; jesli nie, napisz do Free Software Foundation, Inc., 51 Franklin Street, "
+    "Fifth Floor, Boston, MA 02110-1301 USA.\n"
+    "\n"
     "Wiecej informacji na " QX_LANG_HOME_PAGE;
 
 // Each language module carries the date and time at which it was built.

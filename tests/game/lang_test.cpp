@@ -87,8 +87,9 @@ TEST_F(LangTest, EveryTextIsFilledPrintableAndCarriesTheEnglishMarkers) {
       EXPECT_EQ(s.find("???"), std::string::npos);
       for (unsigned char c : s) EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 126)) << int(c);
 
-      // The French and German licences open with a translator's note paragraph.
-      int extra_breaks = (id == 4 && (l.number == QX_LANG_FRENCH || l.number == QX_LANG_GERMAN))
+      // The translated licences open with a translator's note paragraph.
+      int extra_breaks = (id == 4 && (l.number == QX_LANG_FRENCH || l.number == QX_LANG_GERMAN ||
+                                      l.number == QX_LANG_DANISH))
                              ? 2 : 0;
       EXPECT_EQ(count(s, "\n"), count(en, "\n") + extra_breaks);
       EXPECT_EQ(s.front() == ' ', en.front() == ' ');
@@ -120,7 +121,9 @@ TEST_F(LangTest, EveryLanguageKeepsTheFixedPieces) {
       {172, INSIDE, "\"5.6.5\""},
       {2, SUFFIX, " " QX_LANG_HOME_PAGE},
       {3, SUFFIX, " " QX_LANG_HOME_PAGE},
-      {3, INSIDE, "\nCopyright (C) 2001-2025 Brakka\n"},
+      {3, INSIDE, "\n" QX_LANG_COPYRIGHT "\n\n"},
+      {4, INSIDE, "Version 2"},
+      {4, INSIDE, "51 Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA"},
       {5, SUFFIX, " " QX_LANG_HOME_PAGE},
       {5, PREFIX, "Ondrel "},
       {5, INSIDE, "Brakka\n\nv5.6.5 \n\n"},
