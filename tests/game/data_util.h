@@ -138,11 +138,14 @@ inline object midi(const std::string &name = "M") {
   return {"MIDI", name, s};
 }
 
-inline object font_dat() {
-  return nested("font_dat", {font("SMALL"), font("BIG"), bitmap8(8, 8, 1, "PS"), bitmap8(16, 16, 1, "PB"),
-                             palette([](int i) { return RGB{static_cast<unsigned char>(i % 64), 1, 2, 0}; }),
-                             bitmap8(1, 1, 0, "PI")});
+// The six entries of "font_dat": two fonts, two pointers, the palette (entry i is (i, 1, 2)), the
+// invisible pointer.
+inline std::vector<object> font_objects() {
+  return {font("SMALL"), font("BIG"), bitmap8(8, 8, 1, "PS"), bitmap8(16, 16, 1, "PB"),
+          palette([](int i) { return RGB{static_cast<unsigned char>(i % 64), 1, 2, 0}; }), bitmap8(1, 1, 0, "PI")};
 }
+
+inline object font_dat() { return nested("font_dat", font_objects()); }
 
 inline void write(const std::string &path, const std::vector<object> &list) { qx_write_file(path, file(list)); }
 
