@@ -3,6 +3,7 @@
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <xmmintrin.h>
 #endif
 #if defined(__SSE4_1__)
 #include <smmintrin.h>
@@ -36,6 +37,8 @@ constexpr int32_t keep_mask(int teams, int v, int lane) {
   return (lane % 2 == 0 || 2 * v + lane / 2 >= teams) ? -1 : 0;
 }
 
+constexpr int PREFETCH = 12;
+
 template <int Teams, int Step>
 void spread(mesh_cell *mesh, mesh_cell *c, int count, int d) {
   constexpr int vectors = (Teams + 1) / 2;
@@ -46,11 +49,24 @@ void spread(mesh_cell *mesh, mesh_cell *c, int count, int d) {
   const __m128i keep2 = _mm_set_epi32(keep_mask(Teams, 2, 3), keep_mask(Teams, 2, 2),
                                       keep_mask(Teams, 2, 1), keep_mask(Teams, 2, 0));
   const __m128i grad_lanes = _mm_set_epi32(-1, 0, -1, 0);
+  // A source without a link writes into this cell instead of branching: walls come and go
+  // too irregularly for the branch to be predicted.
+  mesh_cell sink;
+  const uintptr_t base = reinterpret_cast<uintptr_t>(mesh);
+  const uintptr_t sink_addr = reinterpret_cast<uintptr_t>(&sink);
   for (; count > 0; --count, c += Step) {
-    const int32_t l = c->link[d];
-    if (l == QX_MESH_NONE) continue;
+    // The neighbour of a source a few cells ahead, fetched early; a prefetch never faults, so
+    // a missing link may point it anywhere.
+    if (count > PREFETCH) {
+      const intptr_t ahead = c[Step * PREFETCH].link[d];
+      _mm_prefetch(reinterpret_cast<const char *>(base + ahead * sizeof(mesh_cell)), _MM_HINT_T0);
+    }
+    const intptr_t l = c->link[d];
+    const uintptr_t none = uintptr_t{0} - static_cast<uintptr_t>(l == QX_MESH_NONE);
+    auto *n = reinterpret_cast<mesh_cell *>(((base + static_cast<uintptr_t>(l) * sizeof(mesh_cell)) & ~none) |
+                                            (sink_addr & none));
     auto *src = reinterpret_cast<const __m128i *>(c->side);
-    auto *dst = reinterpret_cast<__m128i *>(mesh[l].side);
+    auto *dst = reinterpret_cast<__m128i *>(n->side);
     const __m128i size = _mm_and_si128(_mm_set1_epi32(c->size), grad_lanes);
     {
       const __m128i cand = _mm_or_si128(_mm_add_epi32(_mm_loadu_si128(src), size), keep0);

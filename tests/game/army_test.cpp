@@ -206,6 +206,23 @@ TEST_F(army, network_teams_follow_part_and_server_slot) {
   expect_consistent_area();
 }
 
+// 1024 x 768 with walls placed so that no 2 x 2 block merges: every free pixel is its own cell,
+// the most cells a map of that size gives for its free area; six teams at 99 per cent.
+TEST_F(army, largest_battle_fits_the_pool_limit) {
+  make_pool(128);
+  const int w = 1024, h = 768;
+  bitmap_ptr map(create_bitmap_ex(8, w, h));
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++)
+      putpixel(map.get(), x, y, x == 0 || y == 0 || x == w - 1 || y == h - 1 || (x % 4 == 0 && y % 2 == 0) ? 1 : 2);
+  battle(map.get(), 6, 32);
+  EXPECT_EQ(CURRENT_MESH_SIZE, 685187);
+  EXPECT_EQ(CURRENT_ARMY_SIZE, 678330);
+  // Even a mesh of one cell per free pixel of the area fits beside the building grid.
+  const int64_t worst_cells = int64_t{w - 2} * (h - 2);
+  EXPECT_LT(worst_cells * int64_t{sizeof(mesh_cell)} + int64_t{w} * h * 56, int64_t{128} << 20);
+}
+
 struct elimination : army {
   void SetUp() override {
     army::SetUp();
