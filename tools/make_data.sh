@@ -14,9 +14,13 @@ rm -rf "$work"
 mkdir -p "$work"/{font,back,sound,tex,pics/maps,pics/maptex,rec/map,rec/maptex,rec/texture,music,pat,nest}
 log=$work/dat.log
 # dat: -n0 keeps the order of insertion, -s1 drops the grabber's dates and file names so that the
-# same sources give the same bytes. One object per file name: the name is taken from it.
+# same sources give the same bytes. One object per file name: the name is taken from it. dat
+# leaves the unused fourth byte of each palette entry as it found it on its stack; without address
+# randomisation that is the same from run to run.
+norand=()
+if setarch "$(uname -m)" -R true 2>/dev/null; then norand=(setarch "$(uname -m)" -R); fi
 d() {
-  if ! dat -n0 -s1 "$@" >>"$log" 2>&1; then
+  if ! "${norand[@]}" dat -n0 -s1 "$@" >>"$log" 2>&1; then
     cat "$log" >&2
     echo "make_data: dat $* failed" >&2
     exit 1

@@ -32,12 +32,17 @@ void ramp(Picture &p, int first, int last, const std::vector<Rgb6> &keys) {
     }
 }
 
-// Shade 0..255 onto entries first..last.
-uint8_t shade(int v, int first, int last) { return uint8_t(first + clamp(v, 0, 255) * (last - first + 1) / 256); }
-
 struct Ctx {
     int w, h, wx, wy;
     uint32_t seed;
+    // What the painter put at each pixel: a shade 0..255 on the ramp of entries first..last.
+    std::vector<int> value, first, last;
+    void put(int x, int y, int v, int lo, int hi) {
+        size_t i = size_t(y) * size_t(w) + size_t(x);
+        value[i] = clamp(v, 0, 255);
+        first[i] = lo;
+        last[i] = hi;
+    }
     int fbm(int x, int y, int cell, uint32_t salt) const { return fractal_noise(x, y, cell, wx, wy, seed + salt); }
     int val(int x, int y, int cell, uint32_t salt) const { return value_noise(x, y, cell, wx, wy, seed + salt); }
     // Distance to the nearest and second nearest of jittered points on a grid of `cell` (periodic).
@@ -82,7 +87,7 @@ void stone(Ctx &c, Picture &p) {
             int v = 110 + int(id % 60) + (c.fbm(x, y, 8, 1) - 128) / 2;
             v -= std::max(0, 5 - edge) * 24;
             if (edge < 1) v = 20 + c.val(x, y, 2, 3) / 8;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -95,14 +100,14 @@ void brick(Ctx &c, Picture &p) {
             int row = y / bh, off = (row % 2) * bw / 2;
             int bx = (x + off) % bw, by = y % bh;
             if (bx == 0 || by == 0) {
-                p.at(x, y) = shade(c.fbm(x, y, 4, 5), 24, 31);
+                c.put(x, y, c.fbm(x, y, 4, 5), 24, 31);
                 continue;
             }
             uint32_t id = hash3(uint32_t(((x + off) / bw) % (c.w / bw)), uint32_t(row), c.seed);
             int v = 70 + int(id % 90) + (c.fbm(x, y, 8, 7) - 128) / 2;
             if (bx == 1 || by == 1) v += 30;
             if (bx == bw - 1 || by == bh - 1) v -= 30;
-            p.at(x, y) = shade(v, 0, 23);
+            c.put(x, y, v, 0, 23);
         }
 }
 
@@ -117,7 +122,7 @@ void wood(Ctx &c, Picture &p) {
             int v = 80 + grain / 2 + int(id % 50) - 25 + (c.val(x, y, 2, 9) - 128) / 8;
             if (py == 0) v = 10;
             if (py == 1) v -= 40;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -129,7 +134,7 @@ void grass(Ctx &c, Picture &p) {
             uint32_t h = hash3(uint32_t(x), uint32_t(y), c.seed + 5);
             if (h % 13 == 0) v += 60; // blades catching light
             if (h % 17 == 0) v -= 60;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -140,7 +145,7 @@ void water(Ctx &c, Picture &p) {
             int n1 = c.fbm(x, y, 32, 21), n2 = c.fbm(x + 17, y + 5, 16, 22);
             int band = std::abs(n1 - n2); // thin bright lines where two layers cross: caustics
             int v = 70 + n1 / 3 + std::max(0, 40 - band) * 3;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -150,7 +155,7 @@ void sand(Ctx &c, Picture &p) {
         for (int x = 0; x < c.w; x++) {
             int ripple = tri((y * 256 * 4 / std::max(1, c.h) * 2 + c.fbm(x, y, 32, 31) * 2) & 255);
             int v = 60 + ripple / 3 + c.fbm(x, y, 16, 32) / 4 + (int(hash3(uint32_t(x), uint32_t(y), c.seed) % 50) - 25);
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -170,7 +175,7 @@ void metal(Ctx &c, Picture &p) {
                 if (d <= 3) v = 200 - (px - rx + py - ry) * 30;
                 else if (d <= 5) v = 50;
             }
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -184,7 +189,7 @@ void lava(Ctx &c, Picture &p) {
             int edge = isqrt(d2) - isqrt(d1);
             int crust = 50 + c.fbm(x, y, 8, 51) / 4;
             int v = edge < 3 ? 255 - edge * 40 - c.val(x, y, 4, 52) / 8 : crust;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -195,7 +200,7 @@ void marble(Ctx &c, Picture &p) {
             int t = (x * 256 / c.w + y * 256 / c.h) + c.fbm(x, y, 32, 61) * 2;
             int vein = tri(t & 255);
             int v = 255 - std::max(0, 90 - vein) * 2 - c.fbm(x, y, 8, 62) / 6;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -210,7 +215,7 @@ void ice(Ctx &c, Picture &p) {
             int v = 130 + c.fbm(x, y, 16, 71) / 3 + int(id % 40);
             if (edge < 1) v = 255;
             else if (edge < 2) v -= 70;
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -220,8 +225,8 @@ void moss(Ctx &c, Picture &p) {
     for (int y = 0; y < c.h; y++)
         for (int x = 0; x < c.w; x++) {
             int rock = c.fbm(x, y, 16, 81), m = c.fbm(x, y, 32, 82);
-            if (m > 140) p.at(x, y) = shade((m - 140) * 2 + c.val(x, y, 2, 83) / 3, 16, 31);
-            else p.at(x, y) = shade(rock, 0, 15);
+            if (m > 140) c.put(x, y, (m - 140) * 2 + c.val(x, y, 2, 83) / 3, 16, 31);
+            else c.put(x, y, rock, 0, 15);
         }
 }
 
@@ -234,10 +239,10 @@ void tiles(Ctx &c, Picture &p) {
             int tx = x % t, ty = y % t;
             bool dark = ((x / t) + (y / t)) % 2;
             int v = 150 + (c.val(x, y, 8, 91) - 128) / 4;
-            if (tx == 0 || ty == 0) { p.at(x, y) = 16; continue; }
+            if (tx == 0 || ty == 0) { c.put(x, y, 0, 16, 31); continue; }
             if (tx == 1 || ty == 1) v += 60;
             if (tx == t - 1 || ty == t - 1) v -= 60;
-            p.at(x, y) = dark ? shade(v, 0, 15) : shade(v, 16, 31);
+            if (dark) c.put(x, y, v, 0, 15); else c.put(x, y, v, 16, 31);
         }
 }
 
@@ -248,7 +253,7 @@ void dirt(Ctx &c, Picture &p) {
             int v = c.fbm(x, y, 16, 101) / 2 + c.val(x, y, 2, 102) / 3;
             uint32_t h = hash3(uint32_t(x), uint32_t(y), c.seed + 9);
             if (h % 29 == 0) v += 90; // pebbles
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -258,7 +263,7 @@ void snow(Ctx &c, Picture &p) {
         for (int x = 0; x < c.w; x++) {
             int v = 100 + c.fbm(x, y, 32, 111) / 2 + c.val(x, y, 2, 112) / 8;
             if (hash3(uint32_t(x), uint32_t(y), c.seed + 3) % 41 == 0) v = 255; // glitter
-            p.at(x, y) = shade(v, 0, 31);
+            c.put(x, y, v, 0, 31);
         }
 }
 
@@ -269,8 +274,39 @@ void rust(Ctx &c, Picture &p) {
         for (int x = 0; x < c.w; x++) {
             int r = c.fbm(x, y, 16, 121);
             int v = 128 + (c.val(x, y / 4, 2, 122) - 128) / 3;
-            if (r > 150) p.at(x, y) = shade((r - 150) * 3, 0, 15);
-            else p.at(x, y) = shade(v, 16, 31);
+            if (r > 150) c.put(x, y, (r - 150) * 3, 0, 15);
+            else c.put(x, y, v, 16, 31);
+        }
+}
+
+// Spreads each ramp's shades over all of its entries (from its darkest to its brightest pixel),
+// so that a texture uses its 32 colours, then writes the indices.
+void quantize(const Ctx &c, Picture &p) {
+    std::vector<int> lo(32, 256), hi(32, -1);
+    for (size_t i = 0; i < c.value.size(); i++) {
+        lo[size_t(c.first[i])] = std::min(lo[size_t(c.first[i])], c.value[i]);
+        hi[size_t(c.first[i])] = std::max(hi[size_t(c.first[i])], c.value[i]);
+    }
+    for (size_t i = 0; i < c.value.size(); i++) {
+        int f = c.first[i], n = c.last[i] - f + 1, a = lo[size_t(f)], range = hi[size_t(f)] - a + 1;
+        p.px[i] = uint8_t(f + (c.value[i] - a) * n / range);
+    }
+}
+
+// Neighbouring ramp entries may round to the same colour; nudge them apart so that the 32
+// entries are 32 colours.
+void make_distinct(Picture &p) {
+    for (int i = 1; i < 32; i++)
+        for (int tries = 0; tries < 64; tries++) {
+            bool dup = false;
+            for (int j = 0; j < i; j++)
+                if (p.pal[size_t(i)].r == p.pal[size_t(j)].r && p.pal[size_t(i)].g == p.pal[size_t(j)].g &&
+                    p.pal[size_t(i)].b == p.pal[size_t(j)].b)
+                    dup = true;
+            if (!dup) break;
+            Rgb6 &c = p.pal[size_t(i)];
+            uint8_t &ch = tries % 3 == 0 ? c.b : tries % 3 == 1 ? c.g : c.r;
+            ch = uint8_t(ch < 63 ? ch + 1 : ch - 1);
         }
 }
 
@@ -321,8 +357,13 @@ bool paint_material(const std::string &name, int w, int h, bool tile, uint32_t s
         if (name == e.name) {
             out = Picture(w, h);
             for (auto &c : out.pal) c = {63, 63, 63};
-            Ctx c{w, h, tile ? w : 0, tile ? h : 0, seed};
+            Ctx c{w, h, tile ? w : 0, tile ? h : 0, seed, {}, {}, {}};
+            c.value.assign(size_t(w) * size_t(h), 0);
+            c.first.assign(c.value.size(), 0);
+            c.last.assign(c.value.size(), 31);
             e.fn(c, out);
+            quantize(c, out);
+            make_distinct(out);
             return true;
         }
     return false;

@@ -1,7 +1,8 @@
 // qxpatches FREEPATS.cfg OUT.cfg TUNE.mid...: writes the instrument index for the library's software
 // synthesizer holding only the instruments and drums that the tunes play, taken from the patch set's
-// own index. The patch grabber then packs exactly those into patches.dat. The grabber keeps one patch
-// per number across the drum kit and the instruments, so a number used for both is refused here.
+// index (program numbers from 0, a "drumset" section for the drum kit). The library's synthesizer
+// and its patch grabber read another dialect: programs numbered from 1, and the drum kit as a
+// "129-256 begin_multipatch" block of note numbers. The grabber then packs exactly those patches.
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
@@ -44,19 +45,22 @@ int main(int argc, char **argv) {
         if (word.find_first_not_of("0123456789") != std::string::npos) continue; // dir, comments
         int n = std::atoi(word.c_str());
         if (n < 0 || n > 127) continue;
-        if (in_drums && use.drums[size_t(n)]) { drums += line + "\n"; have_drum[size_t(n)] = true; }
-        if (!in_drums && use.programs[size_t(n)]) { tones += line + "\n"; have_prog[size_t(n)] = true; }
-    }
-    int bad = 0;
-    for (int n = 0; n < 128; n++) {
-        if (use.drums[size_t(n)] && use.programs[size_t(n)]) {
-            std::fprintf(stderr, "qxpatches: number %d is both a drum and an instrument\n", n);
-            bad++;
+        std::string file;
+        if (!(ls >> file)) continue;
+        if (in_drums && use.drums[size_t(n)] && !have_drum[size_t(n)]) {
+            drums += "\t" + std::to_string(n) + " " + file + "\n";
+            have_drum[size_t(n)] = true;
         }
+        if (!in_drums && use.programs[size_t(n)] && !have_prog[size_t(n)]) {
+            tones += std::to_string(n + 1) + " " + file + "\n";
+            have_prog[size_t(n)] = true;
+        }
+    }
+    for (int n = 0; n < 128; n++) {
         if (use.drums[size_t(n)] && !have_drum[size_t(n)]) std::fprintf(stderr, "qxpatches: warning: no patch for drum %d\n", n);
         if (use.programs[size_t(n)] && !have_prog[size_t(n)]) std::fprintf(stderr, "qxpatches: warning: no patch for program %d\n", n);
     }
-    if (bad) return 1;
-    std::string out = "# Made by qxpatches: the instruments of the game's music.\n\ndrumset 0\n\n" + drums + "\nbank 0\n\n" + tones;
+    std::string out = "# Made by qxpatches: the instruments of the game's music.\n\n" + tones +
+                      "\n129-256 begin_multipatch default blank\n" + drums + "end_multipatch\n";
     return write_file(argv[2], std::vector<uint8_t>(out.begin(), out.end())) ? 0 : 1;
 }
