@@ -51,7 +51,7 @@ void spread(mesh_cell *mesh, mesh_cell *c, int count, int d) {
   const __m128i grad_lanes = _mm_set_epi32(-1, 0, -1, 0);
   // A source without a link writes into this cell instead of branching: walls come and go
   // too irregularly for the branch to be predicted.
-  mesh_cell sink;
+  mesh_cell sink{};
   const uintptr_t base = reinterpret_cast<uintptr_t>(mesh);
   const uintptr_t sink_addr = reinterpret_cast<uintptr_t>(&sink);
   for (; count > 0; --count, c += Step) {

@@ -5,7 +5,9 @@
 #include <random>
 #include <set>
 
+#include "game/config.h"
 #include "game/fighter.h"
+#include "game/map.h"
 #include "tests/game/mesh_draw.h"
 
 namespace {
@@ -232,6 +234,68 @@ TEST_F(mesh, debug_pictures_colour_walls_gradients_and_cells) {
   area_cell_at(20, 20)->side[1].grad_dir = mesh_pack_grad_dir(0, 7);
   bitmap_ptr dir(create_direction_bitmap(1));
   EXPECT_EQ(getpixel(dir.get(), 20, 20), 134 + 3 * 10 + 1 * 42);
+}
+
+// A packed map record of rows drawn as text ('#' wall).
+qx_map_raw *pack_map(const std::vector<std::string> &rows) {
+  std::vector<unsigned char> body;
+  for (const std::string &row : rows)
+    for (size_t x = 0; x < row.size();) {
+      const bool wall = row[x] == '#';
+      size_t n = 0;
+      while (x + n < row.size() && (row[x + n] == '#') == wall && n < 127) n++;
+      body.push_back(static_cast<unsigned char>(wall ? n : -static_cast<int>(n)));
+      x += n;
+    }
+  body.push_back(0);
+  std::vector<unsigned char> bytes(QX_MAP_HEADER_SIZE, 0);
+  const int size = static_cast<int>(body.size()), w = static_cast<int>(rows[0].size()), h = static_cast<int>(rows.size());
+  const unsigned char head[8] = {static_cast<unsigned char>(size), static_cast<unsigned char>(size >> 8), 0, 0,
+                                 static_cast<unsigned char>(w), 0, static_cast<unsigned char>(h), 0};
+  std::copy(head, head + 8, bytes.begin());
+  bytes.insert(bytes.end(), body.begin(), body.end());
+  return qx_map_load_raw(bytes.data(), bytes.size());
+}
+
+TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
+  std::vector<std::string> rows(40, std::string(50, '.'));
+  for (int y = 0; y < 40; y++)
+    for (int x = 0; x < 50; x++) {
+      const bool frame = x == 0 || y == 0 || x == 49 || y == 39;
+      const bool pocket_wall = x >= 40 && x <= 46 && y >= 30 && y <= 36 && (x == 40 || x == 46 || y == 30 || y == 36);
+      if (frame || pocket_wall) rows[y][x] = '#';
+    }
+  qx_map_raw *saved = QX_RANDOM_RAW_MAP;
+  QX_RANDOM_RAW_MAP = pack_map(rows);
+  ASSERT_NE(QX_RANDOM_RAW_MAP, nullptr);
+  QX_RANDOM_ON = 1;
+  QX_NETWORK_ON = 0;
+  QX_CONFIG_CURRENT_RULES.min_map_res = 1;  // at least 80 x 60: zoom 2
+  testing::internal::CaptureStdout();
+  const int result = create_mesh();
+  testing::internal::GetCapturedStdout();
+  ASSERT_EQ(result, 0);
+  EXPECT_EQ(CURRENT_AREA_W, 100);
+  EXPECT_EQ(CURRENT_AREA_H, 80);
+  EXPECT_EQ(BIG_DATA_TOP, QX_BIG_DATA_TABLE_SIZE - 1);  // building grid released
+  ASSERT_EQ(create_game_area(), 0);
+  int64_t free_pixels = 0;
+  for (int k = 0; k < CURRENT_MESH_SIZE; k++) free_pixels += mesh_cell_side(&CURRENT_MESH[k]) * mesh_cell_side(&CURRENT_MESH[k]);
+  EXPECT_EQ(free_pixels, 4 * (48 * 38 - 49));
+  EXPECT_EQ(area_cell_at(2 * 43, 2 * 33), nullptr);
+  EXPECT_NE(area_cell_at(2, 2), nullptr);
+  // No map to choose at all: failure, nothing built.
+  qx_map_free_raw(QX_RANDOM_RAW_MAP);
+  QX_RANDOM_RAW_MAP = nullptr;
+  QX_RANDOM_ON = 0;
+  CONFIG_LEVEL_MAP = 0;
+  QX_CONFIG_CURRENT_RULES.min_map_res = 99;  // out of range, from a server
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(create_mesh(), -1);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(CURRENT_MESH, nullptr);
+  EXPECT_EQ(CURRENT_MESH_SIZE, 0);
+  QX_RANDOM_RAW_MAP = saved;
 }
 
 }  // namespace
