@@ -24,8 +24,9 @@ struct scan_order {
 };
 constexpr scan_order SCAN;
 
-constexpr int PREFETCH_AREA = 16;  // fighters ahead whose area entry is fetched
-constexpr int PREFETCH_CELL = 8;   // fighters ahead whose cell is fetched
+constexpr int PREFETCH_AREA = 24;  // fighters ahead whose neighbourhood is fetched
+constexpr int PREFETCH_CELL = 14;  // fighters ahead whose cell is fetched
+constexpr int PREFETCH_FOES = 6;   // fighters ahead whose neighbours' records are fetched
 
 inline uint64_t load_place(const area_place *p) {
   uint64_t v;
@@ -51,15 +52,38 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   const int8_t *const ccw = SCAN.dir[1][start];
 
   for (int i = 0; i < army_size; ++i) {
+    // Three fetch stages ahead of the fighter that acts: its neighbourhood in the area, its
+    // cell, then (when its direction is already cached) the fighters it would meet.
     if (i + PREFETCH_AREA < army_size) {
       const fighter &g = army[i + PREFETCH_AREA];
-      __builtin_prefetch(area + g.y * area_w + g.x, 1);
+      const area_place *a = area + g.y * area_w + g.x;
+      __builtin_prefetch(a - area_w - 1, 1);
+      __builtin_prefetch(a - area_w + 1, 1);
+      __builtin_prefetch(a - 1, 1);
+      __builtin_prefetch(a + 1, 1);
+      __builtin_prefetch(a + area_w - 1, 1);
+      __builtin_prefetch(a + area_w + 1, 1);
     }
     if (i + PREFETCH_CELL < army_size) {
       const fighter &g = army[i + PREFETCH_CELL];
       const int32_t gc = area[g.y * area_w + g.x].cell;
       if (gc >= 0 && static_cast<unsigned>(g.team) < nteams)
         __builtin_prefetch(&mesh[gc].side[g.team], 1);
+    }
+    if (i + PREFETCH_FOES < army_size) {
+      const fighter &g = army[i + PREFETCH_FOES];
+      const area_place *a = area + g.y * area_w + g.x;
+      const int32_t gc = a->cell;
+      if (gc >= 0 && static_cast<unsigned>(g.team) < nteams) {
+        const mesh_side &gs = mesh[gc].side[g.team];
+        if (gs.target == minus_clock) {
+          const int *go = move_offset + (gs.grad_dir & 0xff) * 5;
+          const int32_t f0 = a[go[0]].fighter, f1 = a[go[1]].fighter, f2 = a[go[2]].fighter;
+          if (f0 >= 0) __builtin_prefetch(army + f0, 1);
+          if (f1 >= 0) __builtin_prefetch(army + f1, 1);
+          if (f2 >= 0) __builtin_prefetch(army + f2, 1);
+        }
+      }
     }
 
     fighter *f = army + i;
@@ -104,11 +128,16 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
       }
     }
 
+    // The five tries at once: the first open one wins.
     const int *off = move_offset + d * 5;
-    int j = 0;
-    for (; j < 5; ++j)
-      if (place_open(load_place(here + off[j]))) break;
-    if (j < 5) {
+    uint64_t w[5];
+    unsigned open = 0;
+    for (int j = 0; j < 5; ++j) {
+      w[j] = load_place(here + off[j]);
+      open |= static_cast<unsigned>(place_open(w[j])) << j;
+    }
+    if (open != 0) {
+      const int j = __builtin_ctz(open);
       area_place *p = here + off[j];
       p->fighter = i;
       here->fighter = QX_MESH_NONE;
@@ -124,40 +153,39 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
     }
 
     // Blocked: a blow straight ahead, a lighter one to the sides, else heal the friend ahead.
-    const int32_t o0 = here[off[0]].fighter, o1 = here[off[1]].fighter, o2 = here[off[2]].fighter;
-    fighter *v = nullptr;
-    int amount = 0;
+    // Chosen without branches; an empty try reads a stand-in of the own team.
     const int8_t me = static_cast<int8_t>(t);
-    if (o0 >= 0 && army[o0].team != me) {
-      v = army + o0;
-      amount = attack[t];
-    } else if (o1 >= 0 && army[o1].team != me) {
-      v = army + o1;
-      amount = attack[t] >> 4;
-    } else if (o2 >= 0 && army[o2].team != me) {
-      v = army + o2;
-      amount = attack[t] >> 4;
-    }
-    if (v != nullptr) {
-      int h = static_cast<int16_t>(v->health - amount);
+    fighter self{0, 0, 0, me, 0};
+    const int32_t o0 = static_cast<int32_t>(w[0] >> 32), o1 = static_cast<int32_t>(w[1] >> 32),
+                  o2 = static_cast<int32_t>(w[2] >> 32);
+    fighter *const p0 = o0 >= 0 ? army + o0 : &self;
+    fighter *const p1 = o1 >= 0 ? army + o1 : &self;
+    fighter *const p2 = o2 >= 0 ? army + o2 : &self;
+    const bool e0 = p0->team != me, e1 = p1->team != me, e2 = p2->team != me;
+    fighter *const foe = e0 ? p0 : e1 ? p1 : p2;
+    if (e0 | e1 | e2) {
+      const int amount = e0 ? attack[t] : attack[t] >> 4;
+      int h = static_cast<int16_t>(foe->health - amount);
       if (h <= 0) {
         const int nh = new_health[t];
         h += nh;
         if (h < 0) h += ((-h + nh - 1) / nh) * nh;
-        v->team = me;
+        foe->team = me;
       }
-      v->health = static_cast<int16_t>(h);
+      foe->health = static_cast<int16_t>(h);
+      if (draw) {
+        const unsigned vt = static_cast<unsigned>(static_cast<int>(foe->team));
+        if (vt < 6)
+          disp[foe->y * area_w + foe->x] = static_cast<uint8_t>(
+              color_first_entry[vt] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
+      }
     } else if (o0 >= 0) {
-      v = army + o0;
-      int h = v->health + defence[t];
-      if (h > max_health) h = max_health;
-      v->health = static_cast<int16_t>(h);
-    }
-    if (v != nullptr && draw) {
-      const unsigned vt = static_cast<unsigned>(static_cast<int>(v->team));
-      if (vt < 6)
-        disp[v->y * area_w + v->x] =
-            static_cast<uint8_t>(color_first_entry[vt] + (v->health * colors_per_team) / 16384);
+      int h = p0->health + defence[t];
+      h = h > max_health ? max_health : h;
+      p0->health = static_cast<int16_t>(h);
+      if (draw)
+        disp[pos + off[0]] = static_cast<uint8_t>(
+            color_first_entry[t] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
     }
   }
   return sense;
