@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/cmdline.h"
+#include "game/datcheck.h"
 #include "game/log.h"
 #include "game/startup.h"
 #include "platform/plat.h"
@@ -69,8 +70,19 @@ struct nested {
   std::vector<DATAFILE *> entries;
 };
 
+// The data file's structure, checked once per load_dat before the library may read any of it.
+qx_dat_check DAT_CHECK;
+
+// 1 when the data file holds an object of that name whose content is damaged.
+bool damaged_object(const char *name) {
+  for (const qx_dat_check::root &r : DAT_CHECK.roots)
+    if (qx_dat_check_object_ok(DAT_CHECK, name) == 0 && ustricmp(r.name.c_str(), name) == 0) return true;
+  return false;
+}
+
 bool read_nested(const char *name, nested &out) {
   out = nested{};
+  if (!qx_dat_check_object_ok(DAT_CHECK, name)) return false;
   DATAFILE *object = load_datafile_object(STARTUP_DAT_PATH, name);
   if (object == nullptr) return false;
   if (object->type != DAT_FILE || object->dat == nullptr) {
@@ -159,7 +171,13 @@ bool load_records(const char *name, int max, T **table, int &number, T *(*load)(
 // Ends a step's line, then names the damaged entry that failed it.
 bool report(bool ok, const char *object, int damaged_entry) {
   display_success(ok);
-  if (!ok && damaged_entry >= 0) damaged(object, static_cast<size_t>(damaged_entry));
+  if (!ok && damaged_entry >= 0) {
+    damaged(object, static_cast<size_t>(damaged_entry));
+  } else if (!ok && damaged_object(object)) {
+    char text[120];
+    std::snprintf(text, sizeof text, "Error: \"%s\" of the data file is damaged!", object);
+    log_println_str(text);
+  }
   return ok;
 }
 
@@ -305,6 +323,8 @@ int load_dat() {
   log_print_str(STARTUP_DAT_PATH);
   log_print_str("\"");
   display_success(1);
+  DAT_CHECK = qx_dat_check_file(STARTUP_DAT_PATH);
+  if (!DAT_CHECK.readable) log_println_str("Error: the data file is missing or no data file!");
 
   step("Loading fonts");
   const bool fonts = report(load_fonts(), "font_dat", -1);

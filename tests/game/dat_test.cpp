@@ -292,7 +292,7 @@ TEST_F(DatTest, BadDataFiles) {
 }
 
 // A data file cut anywhere, or with bytes overwritten, loads what it can and never crashes.
-TEST_F(DatTest, DISABLED_TruncatedAndScrambledFiles) {
+TEST_F(DatTest, TruncatedAndScrambledFiles) {
   const std::string full = qxdat::file(full_file());
   for (size_t n = 0; n < full.size(); n += 1 + n / 16) {
     qx_write_file(path, full.substr(0, n));
@@ -340,6 +340,18 @@ TEST_F(DatTest, FileMadeByTheDatafileTool) {
   EXPECT_EQ(load(&log), 1) << log;
   ASSERT_EQ(RAW_MAP_NUMBER, 2);
   EXPECT_STREQ(RAW_MAP[1]->readable_name, "Two");
+  for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
+  // A file compressed as a whole is read through the packed-file layer.
+  run("dat -c2 -w qx.dat");
+  qx_dat_reset();
+  EXPECT_EQ(load(&log), 1) << log;
+  EXPECT_EQ(RAW_MAP_NUMBER, 2);
+  for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
+  // Objects compressed one by one cannot be checked before loading: refused, with a reason.
+  run("dat -c1 -w qx.dat");
+  qx_dat_reset();
+  EXPECT_EQ(load(&log), 0);
+  EXPECT_NE(log.find("Error: \"font_dat\" of the data file is damaged!"), std::string::npos) << log;
 }
 
 class CustomTest : public DatTest {

@@ -1,0 +1,229 @@
+#include "game/datcheck.h"
+
+#include <allegro.h>
+
+#include <cctype>
+#include <cstdint>
+
+namespace {
+
+constexpr int MAX_DEPTH = 16;
+constexpr uint32_t FONT_MAX_CHARACTERS = 0x110000;
+
+struct span {
+  const unsigned char *p;
+  std::size_t n;
+  std::size_t pos = 0;
+
+  std::size_t left() const { return n - pos; }
+  bool take(std::size_t k) {
+    if (k > left()) return false;
+    pos += k;
+    return true;
+  }
+  bool be32(int32_t &v) {
+    if (left() < 4) return false;
+    uint32_t u = uint32_t(p[pos]) << 24 | uint32_t(p[pos + 1]) << 16 | uint32_t(p[pos + 2]) << 8 | p[pos + 3];
+    v = static_cast<int32_t>(u);
+    pos += 4;
+    return true;
+  }
+  bool be16(int &v) {
+    if (left() < 2) return false;
+    v = static_cast<int16_t>(uint16_t(p[pos] << 8 | p[pos + 1]));
+    pos += 2;
+    return true;
+  }
+  bool byte(int &v) {
+    if (left() < 1) return false;
+    v = p[pos++];
+    return true;
+  }
+};
+
+bool check_list(span &s, int depth, qx_dat_check *roots);
+
+// w x h cells of `unit` bytes each, checked in 64 bits.
+bool take_cells(span &s, int w, int h, int unit) {
+  if (w < 0 || h < 0) return false;
+  uint64_t bytes = uint64_t(w) * uint64_t(h) * uint64_t(unit);
+  return bytes <= s.left() && s.take(static_cast<std::size_t>(bytes));
+}
+
+bool check_bitmap(span &s) {
+  int bits, w, h;
+  if (!s.be16(bits) || !s.be16(w) || !s.be16(h)) return false;
+  int unit;
+  switch (bits) {
+    case 8: unit = 1; break;
+    case 15:
+    case 16: unit = 2; break;
+    case 24:
+    case 32: unit = 3; break;
+    case -32: unit = 4; break;
+    default: return false;
+  }
+  return take_cells(s, w, h, unit);
+}
+
+bool check_rle(span &s) {
+  int bits, w, h;
+  int32_t size;
+  if (!s.be16(bits) || !s.be16(w) || !s.be16(h) || !s.be32(size)) return false;
+  if (w < 0 || h < 0 || size < 0) return false;
+  return s.take(static_cast<std::size_t>(size));
+}
+
+bool check_font(span &s) {
+  int kind;
+  if (!s.be16(kind)) return false;
+  if (kind == 8 || kind == 16) return s.take(static_cast<std::size_t>(95 * kind));
+  if (kind == -1) {
+    for (int c = 0; c < 95; c++) {
+      int w, h;
+      if (!s.be16(w) || !s.be16(h) || !take_cells(s, w, h, 1)) return false;
+    }
+    return true;
+  }
+  if (kind != 0) return false;
+  int ranges;
+  if (!s.be16(ranges) || ranges < 0) return false;
+  for (int r = 0; r < ranges; r++) {
+    int mono;
+    int32_t start, end;
+    if (!s.byte(mono) || !s.be32(start) || !s.be32(end)) return false;
+    if (mono != 0 && mono != 1) return false;
+    if (start < 0 || end < start || uint32_t(end) >= FONT_MAX_CHARACTERS) return false;
+    for (int64_t c = start; c <= end; c++) {
+      int w, h;
+      if (!s.be16(w) || !s.be16(h) || w < 0 || h < 0) return false;
+      if (mono ? !take_cells(s, (w + 7) / 8, h, 1) : !take_cells(s, w, h, 1)) return false;
+    }
+  }
+  return true;
+}
+
+bool check_sample(span &s) {
+  int bits, freq;
+  int32_t length;
+  if (!s.be16(bits) || !s.be16(freq) || !s.be32(length) || length < 0) return false;
+  int channels = bits < 0 ? 2 : 1;
+  if (bits < 0) bits = -bits;
+  if (bits != 8 && bits != 16) return false;
+  uint64_t bytes = uint64_t(length) * uint64_t(bits / 8) * uint64_t(channels);
+  return bytes <= s.left() && s.take(static_cast<std::size_t>(bytes));
+}
+
+bool check_midi(span &s) {
+  int divisions;
+  if (!s.be16(divisions)) return false;
+  for (int t = 0; t < 32; t++) {
+    int32_t len;
+    if (!s.be32(len) || len < 0 || !s.take(static_cast<std::size_t>(len))) return false;
+  }
+  return true;
+}
+
+bool check_palette(span &s) { return s.take(256 * 4); }
+
+// The content of one object; what the library's loader reads of it must lie inside it.
+bool check_content(int32_t type, span s, int depth) {
+  switch (type) {
+    case DAT_FILE: return depth < MAX_DEPTH && check_list(s, depth + 1, nullptr);
+    case DAT_BITMAP:
+    case DAT_C_SPRITE:
+    case DAT_XC_SPRITE: return check_bitmap(s);
+    case DAT_RLE_SPRITE: return check_rle(s);
+    case DAT_FONT: return check_font(s);
+    case DAT_SAMPLE: return check_sample(s);
+    case DAT_MIDI: return check_midi(s);
+    case DAT_PALETTE: return check_palette(s);
+    default: return true;  // read as plain bytes
+  }
+}
+
+// One object: its properties, type and sizes. header_ok tells whether the object's extent is
+// known (so that a reader can step over it); the return value whether its content is sound.
+bool check_object(span &s, int depth, std::string *name, bool &header_ok) {
+  header_ok = false;
+  int32_t type;
+  for (;;) {
+    if (!s.be32(type)) return false;
+    if (type != DAT_PROPERTY) break;
+    int32_t prop, size;
+    if (!s.be32(prop) || !s.be32(size) || size < 0 || static_cast<std::size_t>(size) > s.left()) return false;
+    if (prop == DAT_NAME && name) name->assign(reinterpret_cast<const char *>(s.p + s.pos), static_cast<std::size_t>(size));
+    s.take(static_cast<std::size_t>(size));
+  }
+  int32_t packed, unpacked;
+  if (type == DAT_END || !s.be32(packed) || !s.be32(unpacked)) return false;
+  if (packed < 0 || static_cast<std::size_t>(packed) > s.left()) return false;
+  span content{s.p + s.pos, static_cast<std::size_t>(packed)};
+  s.take(static_cast<std::size_t>(packed));
+  header_ok = true;
+  // A compressed object cannot be looked into here; it is refused rather than trusted.
+  if (unpacked != packed) return false;
+  return check_content(type, content, depth);
+}
+
+bool check_list(span &s, int depth, qx_dat_check *roots) {
+  int32_t count;
+  if (!s.be32(count) || count < 0) return false;
+  // Every object takes at least its type and two sizes.
+  if (uint64_t(count) * 12 > s.left()) return false;
+  bool ok = true;
+  for (int32_t i = 0; i < count; i++) {
+    std::string name;
+    bool header_ok;
+    bool content_ok = check_object(s, depth, roots ? &name : nullptr, header_ok);
+    if (!header_ok) return false;
+    if (roots) roots->roots.push_back({name, content_ok});
+    ok = ok && content_ok;
+  }
+  return ok;
+}
+
+bool same_name(const std::string &a, const char *b) {
+  std::size_t i = 0;
+  for (; i < a.size() && b[i]; i++)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return i == a.size() && b[i] == '\0';
+}
+
+}  // namespace
+
+qx_dat_check qx_dat_check_bytes(const unsigned char *data, std::size_t size) {
+  qx_dat_check result;
+  span s{data, size};
+  int32_t magic;
+  if (data == nullptr || !s.be32(magic) || magic != DAT_MAGIC) return result;
+  result.readable = true;
+  check_list(s, 0, &result);
+  return result;
+}
+
+qx_dat_check qx_dat_check_file(const char *path) {
+  PACKFILE *f = path ? pack_fopen(path, F_READ_PACKED) : nullptr;
+  if (f == nullptr) return {};
+  std::vector<unsigned char> bytes;
+  unsigned char chunk[65536];
+  for (;;) {
+    long got = pack_fread(chunk, sizeof chunk, f);
+    if (got <= 0) break;
+    bytes.insert(bytes.end(), chunk, chunk + got);
+    if (bytes.size() > QX_DAT_CHECK_MAX_BYTES) {
+      pack_fclose(f);
+      return {};
+    }
+    if (got < static_cast<long>(sizeof chunk)) break;
+  }
+  pack_fclose(f);
+  return qx_dat_check_bytes(bytes.data(), bytes.size());
+}
+
+int qx_dat_check_object_ok(const qx_dat_check &check, const char *name) {
+  if (!check.readable || name == nullptr) return 0;
+  for (const qx_dat_check::root &r : check.roots)
+    if (same_name(r.name, name)) return r.content_ok ? 1 : 0;
+  return 0;
+}

@@ -1,0 +1,27 @@
+// Structural check of a datafile before the library reads it: the library's loader trusts every
+// size in the file and crashes on a truncated or damaged one, so each object that is going to be
+// loaded is first walked here with every size checked against the bytes that are really there.
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct qx_dat_check {
+  bool readable = false;  // the file opened, and begins like a datafile
+  // Root objects in file order, up to the first one whose header does not fit.
+  struct root {
+    std::string name;   // the NAME property, as stored
+    bool content_ok;    // the object and everything nested in it are well-formed and uncompressed
+  };
+  std::vector<root> roots;
+};
+
+// Reads the file (through the library's packed-file layer, so globally compressed files work) and
+// checks it. Files larger than QX_DAT_CHECK_MAX_BYTES once unpacked are refused.
+constexpr std::size_t QX_DAT_CHECK_MAX_BYTES = std::size_t(256) << 20;
+qx_dat_check qx_dat_check_file(const char *path);
+// The same on bytes in memory (the stream after the pack magic, starting with "ALL.").
+qx_dat_check qx_dat_check_bytes(const unsigned char *data, std::size_t size);
+// 1 when load_datafile_object(path, name) may be called safely: the first root object of that
+// name (case-insensitive, as the library matches) exists and its content is well-formed.
+int qx_dat_check_object_ok(const qx_dat_check &check, const char *name);
