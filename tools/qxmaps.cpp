@@ -329,20 +329,22 @@ void d_six(Picture &p, Rng &) {
             p.line(sx, edge, sx, H / 2, cw, FREE);
             p.line(sx, H / 2, hx, H / 2, cw, FREE);
         } else {
-            // middle rooms: fold to the same length as the corner corridors
+            // middle rooms: the corridor splits round a block, each way as long as a corner's
             int corner_len = std::abs(H / 2 - (H / 4 + rr)) + (W / 2 - 40 - W / 6);
             int straight = std::abs(hall - edge);
-            int extra = std::max(0, corner_len - straight);
-            int fold = extra / 3; // out one way, back across twice as far
-            int y1 = edge + dir * (std::abs(hall - edge) / 3), y2 = edge + dir * (2 * std::abs(hall - edge) / 3);
+            int fold = std::max(0, corner_len - straight) / 2;
+            int y1 = edge + dir * (straight / 3), y2 = edge + dir * (2 * straight / 3);
             p.line(sx, edge, sx, y1, cw, FREE);
-            p.line(sx, y1, sx - fold, y1, cw, FREE);
+            p.line(sx - fold, y1, sx + fold, y1, cw, FREE);
             p.line(sx - fold, y1, sx - fold, y2, cw, FREE);
+            p.line(sx + fold, y1, sx + fold, y2, cw, FREE);
             p.line(sx - fold, y2, sx + fold, y2, cw, FREE);
-            p.line(sx + fold, y2, sx + fold, hall, cw, FREE);
+            p.line(sx, y2, sx, hall, cw, FREE);
         }
     }
     p.fill_rect(W / 2 - 8, H / 2 - 4, W / 2 + 8, H / 2 + 4, WALL); // a pillar in the hall
+    mirror_x(p); // exactly alike, pixel for pixel
+    mirror_y(p);
 }
 
 void d_cross(Picture &p, Rng &) {
@@ -514,6 +516,8 @@ void d_octagon(Picture &p, Rng &) {
         p.fill_rect(cx + sx * R / 3, cy + sy * R / 3, cx + sx * (R / 3 + 14), cy + sy * (R / 3 + 14), WALL);
     }
     p.fill_circle(cx, cy, 8, WALL);
+    mirror_x(p);
+    mirror_y(p);
 }
 
 void d_mirror(Picture &p, Rng &r) { // rooms along both sides of a long hall, mirrored left-right
