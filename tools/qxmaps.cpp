@@ -472,14 +472,16 @@ void d_honeycomb(Picture &p, Rng &r) { // hexagonal cells, a door in every side
                 else if (d < second) second = d;
             }
             // on the border between two cells when the distances are nearly equal
-            if (isqrt(second) - isqrt(best) < 4) p.at(x, y) = WALL;
+            if (isqrt(second) - isqrt(best) < 5) p.at(x, y) = WALL;
         }
     for (size_t a = 0; a < centres.size(); a++)
         for (size_t b = a + 1; b < centres.size(); b++) {
             int ddx = centres[b].x - centres[a].x, ddy = centres[b].y - centres[a].y;
             if (ddx * ddx + ddy * ddy > dy * dy + 8) continue;
-            if (r.below(100) < 85) p.fill_circle((centres[a].x + centres[b].x) / 2, (centres[a].y + centres[b].y) / 2, 6, FREE);
+            if (r.below(100) < 55) p.fill_circle((centres[a].x + centres[b].x) / 2, (centres[a].y + centres[b].y) / 2, 5, FREE);
         }
+    frame(p);
+    connect_all(p, 200, 6); // cells whose every door stayed shut get one
 }
 
 void d_zebra(Picture &p, Rng &r) {
