@@ -245,13 +245,31 @@ TEST_F(MapTest, FileConversionTakesSystemNameBeforeFirstDot) {
   qx_map_free_raw(cut);
 }
 
-TEST_F(MapTest, TruecolourPictureIsRefusedOrConvertedSafely) {
+TEST_F(MapTest, PictureOfAnotherDepthIsRefused) {
   BITMAP *pic = create_bitmap_ex(24, 40, 40);
   clear_to_color(pic, makecol_depth(24, 255, 255, 255));
   rect(pic, 0, 0, 39, 39, makecol_depth(24, 0, 0, 0));
   PALETTE pal;
   qx_grey_palette(pal);
   EXPECT_EQ(qx_map_archive_raw_bmp(pic, pal, "deep"), nullptr);
+}
+
+TEST_F(MapTest, TruecolourFileIsReducedByTheLoader) {
+  qx_temp_dir dir;
+  BITMAP *pic = create_bitmap_ex(24, 40, 40);
+  clear_to_color(pic, makecol_depth(24, 250, 250, 250));
+  rect(pic, 0, 0, 39, 39, makecol_depth(24, 0, 0, 0));
+  PALETTE pal;
+  qx_grey_palette(pal);
+  ASSERT_EQ(save_bitmap(dir.file("deep.bmp").c_str(), pic, pal), 0);
+  destroy_bitmap(pic);
+  qx_map_raw *m = qx_map_archive_raw(dir.file("deep.bmp").c_str());
+  ASSERT_NE(m, nullptr);
+  short w, h;
+  qx_serial_get_map_header(m, nullptr, &w, &h);
+  EXPECT_EQ(w, 40);
+  EXPECT_EQ(h, 40);
+  qx_map_free_raw(m);
 }
 
 TEST_F(MapTest, ZoomAndBattleSize) {
