@@ -19,23 +19,27 @@ const char CREDITS[] =
     "und alle Spieler, die Fehler gemeldet haben\n\n"
     "Mehr Informationen auf " QX_LANG_HOME_PAGE;
 
+// The notice of rights: the rights page shows it, the licence quotes it in its appendix.
+#define NOTICE \
+  "Dieses Programm ist freie Software; Sie koennen es unter den Bedingungen der GNU General " \
+  "Public License, wie von der Free Software Foundation veroeffentlicht, weitergeben " \
+  "und/oder veraendern, entweder gemaess Version 2 der Lizenz oder (nach Ihrer Wahl) jeder " \
+  "spaeteren Version.\n" \
+  "\n" \
+  "Dieses Programm wird in der Hoffnung verbreitet, dass es nuetzlich sein wird, aber OHNE " \
+  "JEDE GEWAEHRLEISTUNG; sogar ohne die stillschweigende Gewaehrleistung der MARKTREIFE oder " \
+  "der EIGNUNG FUER EINEN BESTIMMTEN ZWECK. Einzelheiten finden Sie in der GNU General " \
+  "Public License.\n" \
+  "\n" \
+  "Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm " \
+  "erhalten haben; falls nicht, schreiben Sie an die Free Software Foundation, Inc., 51 " \
+  "Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA.\n"
+
 const char RIGHTS[] =
     "Ondrel - ein Kriegsspiel fuer mehrere Spieler\n"
     QX_LANG_COPYRIGHT "\n"
     "\n"
-    "Dieses Programm ist freie Software; Sie koennen es unter den Bedingungen der GNU General "
-    "Public License, wie von der Free Software Foundation veroeffentlicht, weitergeben "
-    "und/oder veraendern, entweder gemaess Version 2 der Lizenz oder (nach Ihrer Wahl) jeder "
-    "spaeteren Version.\n"
-    "\n"
-    "Dieses Programm wird in der Hoffnung verbreitet, dass es nuetzlich sein wird, aber OHNE "
-    "JEDE GEWAEHRLEISTUNG; sogar ohne die stillschweigende Gewaehrleistung der MARKTREIFE oder "
-    "der EIGNUNG FUER EINEN BESTIMMTEN ZWECK. Einzelheiten finden Sie in der GNU General "
-    "Public License.\n"
-    "\n"
-    "Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm "
-    "erhalten haben; falls nicht, schreiben Sie an die Free Software Foundation, Inc., 51 "
-    "Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Mehr Informationen auf " QX_LANG_HOME_PAGE;
 
@@ -327,19 +331,7 @@ const char LICENSE[] =
     "<Eine Zeile mit dem Namen des Programms und einer kurzen Beschreibung, was es tut.>\n"
     "Copyright (C) <Jahr> <Name des Autors>\n"
     "\n"
-    "Dieses Programm ist freie Software; Sie koennen es unter den Bedingungen der GNU General "
-    "Public License, wie von der Free Software Foundation veroeffentlicht, weitergeben "
-    "und/oder veraendern, entweder gemaess Version 2 der Lizenz oder (nach Ihrer Wahl) jeder "
-    "spaeteren Version.\n"
-    "\n"
-    "Dieses Programm wird in der Hoffnung verbreitet, dass es nuetzlich sein wird, aber OHNE "
-    "JEDE GEWAEHRLEISTUNG; sogar ohne die stillschweigende Gewaehrleistung der MARKTREIFE oder "
-    "der EIGNUNG FUER EINEN BESTIMMTEN ZWECK. Einzelheiten finden Sie in der GNU General "
-    "Public License.\n"
-    "\n"
-    "Sie sollten eine Kopie der GNU General Public License zusammen mit diesem Programm "
-    "erhalten haben; falls nicht, schreiben Sie an die Free Software Foundation, Inc., 51 "
-    "Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Fuegen Sie ausserdem Angaben hinzu, wie man Sie per E-Mail und per Post erreichen kann.\n"
     "\n"

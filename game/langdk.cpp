@@ -19,21 +19,25 @@ const char CREDITS[] =
     "og alle de spillere, der har meldt fejl\n\n"
     "Mere information paa " QX_LANG_HOME_PAGE;
 
+// The notice of rights: the rights page shows it, the licence quotes it in its appendix.
+#define NOTICE \
+  "Dette program er fri software; du kan videredistribuere det og/eller aendre det under " \
+  "betingelserne i GNU General Public License som udgivet af Free Software Foundation; enten " \
+  "version 2 af licensen eller (efter dit valg) enhver senere version.\n" \
+  "\n" \
+  "Dette program distribueres i haab om, at det vil vaere nyttigt, men UDEN NOGEN GARANTI; " \
+  "endda uden den underforstaaede garanti for SALGBARHED eller EGNETHED TIL ET BESTEMT " \
+  "FORMAAL. Se GNU General Public License for flere detaljer.\n" \
+  "\n" \
+  "Du boer have modtaget en kopi af GNU General Public License sammen med dette program; " \
+  "hvis ikke, saa skriv til Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, " \
+  "Boston, MA 02110-1301 USA.\n"
+
 const char RIGHTS[] =
     "Ondrel - et krigsspil for flere spillere\n"
     QX_LANG_COPYRIGHT "\n"
     "\n"
-    "Dette program er fri software; du kan videredistribuere det og/eller aendre det under "
-    "betingelserne i GNU General Public License som udgivet af Free Software Foundation; enten "
-    "version 2 af licensen eller (efter dit valg) enhver senere version.\n"
-    "\n"
-    "Dette program distribueres i haab om, at det vil vaere nyttigt, men UDEN NOGEN GARANTI; "
-    "endda uden den underforstaaede garanti for SALGBARHED eller EGNETHED TIL ET BESTEMT "
-    "FORMAAL. Se GNU General Public License for flere detaljer.\n"
-    "\n"
-    "Du boer have modtaget en kopi af GNU General Public License sammen med dette program; "
-    "hvis ikke, saa skriv til Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, "
-    "Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Mere information paa " QX_LANG_HOME_PAGE;
 
@@ -308,17 +312,7 @@ const char LICENSE[] =
     "<en linje med programmets navn og en kort beskrivelse af, hvad det goer.>\n"
     "Copyright (C) <aar> <forfatterens navn>\n"
     "\n"
-    "Dette program er fri software; du kan videredistribuere det og/eller aendre det under "
-    "betingelserne i GNU General Public License som udgivet af Free Software Foundation; enten "
-    "version 2 af licensen eller (efter dit valg) enhver senere version.\n"
-    "\n"
-    "Dette program distribueres i haab om, at det vil vaere nyttigt, men UDEN NOGEN GARANTI; "
-    "endda uden den underforstaaede garanti for SALGBARHED eller EGNETHED TIL ET BESTEMT "
-    "FORMAAL. Se GNU General Public License for flere detaljer.\n"
-    "\n"
-    "Du boer have modtaget en kopi af GNU General Public License sammen med dette program; "
-    "hvis ikke, saa skriv til Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, "
-    "Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Tilfoej ogsaa oplysninger om, hvordan man kan kontakte dig via e-mail og almindelig "
     "post.\n"

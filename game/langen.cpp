@@ -19,21 +19,25 @@ const char CREDITS[] =
     "and all the players who reported bugs\n\n"
     "More informations on " QX_LANG_HOME_PAGE;
 
+// The notice of rights: the rights page shows it, the licence quotes it in its appendix.
+#define NOTICE \
+  "This program is free software; you can redistribute it and/or modify it under the terms " \
+  "of the GNU General Public License as published by the Free Software Foundation; either " \
+  "version 2 of the License, or (at your option) any later version.\n" \
+  "\n" \
+  "This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; " \
+  "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. " \
+  "See the GNU General Public License for more details.\n" \
+  "\n" \
+  "You should have received a copy of the GNU General Public License along with this " \
+  "program; if not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth " \
+  "Floor, Boston, MA 02110-1301 USA.\n"
+
 const char RIGHTS[] =
     "Ondrel - a multiplayer war game\n"
     QX_LANG_COPYRIGHT "\n"
     "\n"
-    "This program is free software; you can redistribute it and/or modify it under the terms "
-    "of the GNU General Public License as published by the Free Software Foundation; either "
-    "version 2 of the License, or (at your option) any later version.\n"
-    "\n"
-    "This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
-    "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
-    "See the GNU General Public License for more details.\n"
-    "\n"
-    "You should have received a copy of the GNU General Public License along with this "
-    "program; if not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth "
-    "Floor, Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "More informations on " QX_LANG_HOME_PAGE;
 
@@ -302,17 +306,7 @@ const char QX_LANGEN_LICENSE[] =
     "<one line to give the program's name and a brief idea of what it does.>\n"
     "Copyright (C) <year> <name of author>\n"
     "\n"
-    "This program is free software; you can redistribute it and/or modify it under the terms "
-    "of the GNU General Public License as published by the Free Software Foundation; either "
-    "version 2 of the License, or (at your option) any later version.\n"
-    "\n"
-    "This program is distributed in the hope that it will be useful, but WITHOUT ANY WARRANTY; "
-    "without even the implied warranty of MERCHANTABILITY or FITNESS FOR A PARTICULAR PURPOSE. "
-    "See the GNU General Public License for more details.\n"
-    "\n"
-    "You should have received a copy of the GNU General Public License along with this "
-    "program; if not, write to the Free Software Foundation, Inc., 51 Franklin Street, Fifth "
-    "Floor, Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Also add information on how to contact you by electronic and paper mail.\n"
     "\n"

@@ -19,22 +19,26 @@ const char CREDITS[] =
     "et tous les joueurs qui ont signale des bogues\n\n"
     "Plus d'informations sur " QX_LANG_HOME_PAGE;
 
+// The notice of rights: the rights page shows it, the licence quotes it in its appendix.
+#define NOTICE \
+  "Ce programme est un logiciel libre ; vous pouvez le redistribuer et/ou le modifier selon " \
+  "les termes de la Licence Publique Generale GNU telle que publiee par la Free Software " \
+  "Foundation ; soit la version 2 de la Licence, soit (a votre choix) toute version " \
+  "ulterieure.\n" \
+  "\n" \
+  "Ce programme est distribue dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; " \
+  "sans meme la garantie implicite de QUALITE MARCHANDE ou d'ADEQUATION A UN USAGE " \
+  "PARTICULIER. Voir la Licence Publique Generale GNU pour plus de details.\n" \
+  "\n" \
+  "Vous devriez avoir recu une copie de la Licence Publique Generale GNU avec ce programme ; " \
+  "sinon, ecrivez a la Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, " \
+  "Boston, MA 02110-1301 USA.\n"
+
 const char RIGHTS[] =
     "Ondrel - un jeu de guerre multijoueur\n"
     QX_LANG_COPYRIGHT "\n"
     "\n"
-    "Ce programme est un logiciel libre ; vous pouvez le redistribuer et/ou le modifier selon "
-    "les termes de la Licence Publique Generale GNU telle que publiee par la Free Software "
-    "Foundation ; soit la version 2 de la Licence, soit (a votre choix) toute version "
-    "ulterieure.\n"
-    "\n"
-    "Ce programme est distribue dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; "
-    "sans meme la garantie implicite de QUALITE MARCHANDE ou d'ADEQUATION A UN USAGE "
-    "PARTICULIER. Voir la Licence Publique Generale GNU pour plus de details.\n"
-    "\n"
-    "Vous devriez avoir recu une copie de la Licence Publique Generale GNU avec ce programme ; "
-    "sinon, ecrivez a la Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, "
-    "Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Plus d'informations sur " QX_LANG_HOME_PAGE;
 
@@ -320,18 +324,7 @@ const char LICENSE[] =
     "<une ligne donnant le nom du programme et une breve idee de ce qu'il fait.>\n"
     "Copyright (C) <annee> <nom de l'auteur>\n"
     "\n"
-    "Ce programme est un logiciel libre ; vous pouvez le redistribuer et/ou le modifier selon "
-    "les termes de la Licence Publique Generale GNU telle que publiee par la Free Software "
-    "Foundation ; soit la version 2 de la Licence, soit (a votre choix) toute version "
-    "ulterieure.\n"
-    "\n"
-    "Ce programme est distribue dans l'espoir qu'il sera utile, mais SANS AUCUNE GARANTIE ; "
-    "sans meme la garantie implicite de QUALITE MARCHANDE ou d'ADEQUATION A UN USAGE "
-    "PARTICULIER. Voir la Licence Publique Generale GNU pour plus de details.\n"
-    "\n"
-    "Vous devriez avoir recu une copie de la Licence Publique Generale GNU avec ce programme ; "
-    "sinon, ecrivez a la Free Software Foundation, Inc., 51 Franklin Street, Fifth Floor, "
-    "Boston, MA 02110-1301 USA.\n"
+    NOTICE
     "\n"
     "Ajoutez aussi des informations sur la maniere de vous contacter par courrier electronique "
     "et postal.\n"

@@ -8,6 +8,7 @@
 
 #include "game/cmdline.h"
 #include "game/config.h"
+#include "game/lang.h"
 #include "game/log.h"
 #include "game/ticker.h"
 #include "platform/plat.h"
@@ -113,7 +114,7 @@ void qx_basicopt_legal_info(const char *tag) {
   log_print_str(__DATE__);
   log_print_str(" at ");
   log_println_str(__TIME__);
-  lines({"Copyright (C) 1998-2026 Brakka", "",
+  lines({QX_LANG_COPYRIGHT, "",
          "This program is free software; you can redistribute it and/or modify",
          "it under the terms of the GNU General Public License as published by",
          "the Free Software Foundation; either version 2 of the License, or",
@@ -125,7 +126,7 @@ void qx_basicopt_legal_info(const char *tag) {
          "You should have received a copy of the GNU General Public License",
          "along with this program; if not, write to the Free Software Foundation,",
          "Inc., 51 Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA.", "",
-         "Home page: https://ondrel.example.org/", "Contact: brakka@ondrel.example.org"});
+         "Home page: " QX_LANG_HOME_PAGE, "Contact: brakka@ondrel.example.org"});
 }
 
 void disp_common_memory_message() {

@@ -1,6 +1,5 @@
 #include "game/thread.h"
 
-#include <system_error>
 #include <thread>
 
 int qx_mutex_init(qx_mutex *) { return 1; }
@@ -21,7 +20,7 @@ int qx_thread_start(void (*fn)(void *), void *arg) {
   if (fn == nullptr) return 0;
   try {
     std::thread(fn, arg).detach();
-  } catch (const std::system_error &) {
+  } catch (...) {  // no thread or no memory for its start: the caller takes its no-thread path
     return 0;
   }
   return 1;
