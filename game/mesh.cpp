@@ -227,8 +227,14 @@ void reset_game_area() {
   }
 }
 
+// A picture of the area's size; one pixel when there is no area, since the library makes no
+// empty bitmaps.
+static BITMAP *area_picture() {
+  return my_create_bitmap(CURRENT_AREA_W > 0 ? CURRENT_AREA_W : 1, CURRENT_AREA_H > 0 ? CURRENT_AREA_H : 1);
+}
+
 BITMAP *create_gradient_bitmap(int team) {
-  BITMAP *bmp = my_create_bitmap(CURRENT_AREA_W, CURRENT_AREA_H);
+  BITMAP *bmp = area_picture();
   clear_to_color(bmp, 16);
   if (CURRENT_MESH == nullptr) return bmp;
   const int per_team = COLORS_PER_TEAM > 0 ? COLORS_PER_TEAM : 1;
@@ -241,7 +247,7 @@ BITMAP *create_gradient_bitmap(int team) {
 }
 
 BITMAP *create_direction_bitmap(int team) {
-  BITMAP *bmp = my_create_bitmap(CURRENT_AREA_W, CURRENT_AREA_H);
+  BITMAP *bmp = area_picture();
   clear_to_color(bmp, 16);
   if (CURRENT_MESH == nullptr) return bmp;
   fill_cells(bmp, [&](const mesh_cell &c, int) {

@@ -234,6 +234,13 @@ TEST_F(mesh, debug_pictures_colour_walls_gradients_and_cells) {
   area_cell_at(20, 20)->side[1].grad_dir = mesh_pack_grad_dir(0, 7);
   bitmap_ptr dir(create_direction_bitmap(1));
   EXPECT_EQ(getpixel(dir.get(), 20, 20), 134 + 3 * 10 + 1 * 42);
+  // A team number out of range and an empty area still give a picture.
+  bitmap_ptr odd(create_gradient_bitmap(9));
+  EXPECT_EQ(getpixel(odd.get(), 0, 0), 16);
+  CURRENT_MESH = nullptr;
+  CURRENT_AREA_W = CURRENT_AREA_H = 0;
+  bitmap_ptr none(create_gradient_bitmap(0));
+  EXPECT_EQ(none->w, 1);
 }
 
 // A packed map record of rows drawn as text ('#' wall).
