@@ -229,10 +229,13 @@ const char *qx_texture_get_system_name(int n) {
   n = clamp_number(n);
   std::memset(TEXTURE_NAME_BUFFER, 0, sizeof TEXTURE_NAME_BUFFER);
   const qx_texture_raw *tex = get_raw_texture(n);
-  if (tex)
+  if (tex) {
     std::memcpy(TEXTURE_NAME_BUFFER, tex->system_name, QX_TEXTURE_SYSTEM_NAME_SIZE);
-  else
-    std::snprintf(TEXTURE_NAME_BUFFER, sizeof TEXTURE_NAME_BUFFER, "Color %d", n);
+  } else {
+    char text[32];
+    std::snprintf(text, sizeof text, "Color %d", n);
+    std::memcpy(TEXTURE_NAME_BUFFER, text, strnlen(text, QX_TEXTURE_SYSTEM_NAME_SIZE));
+  }
   return TEXTURE_NAME_BUFFER;
 }
 
