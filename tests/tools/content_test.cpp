@@ -285,7 +285,7 @@ TEST_F(Content, SoundsAreShortMono16BitWavsWithoutClicks) {
 }
 
 TEST_F(Content, TunesAreMidiFilesThatTheLibraryLoadsAndTheirPatchesAreIndexed) {
-    std::vector<std::string> tunes = {"iron_tide", "last_stand", "still_water", "swarm"};
+    std::vector<std::string> tunes = {"iron_tide", "last_stand", "skirmish", "still_water", "swarm"};
     std::ifstream cfgf(dir + "/pat/default.cfg");
     std::string cfg((std::istreambuf_iterator<char>(cfgf)), std::istreambuf_iterator<char>());
     EXPECT_NE(cfg.find("129-256 begin_multipatch"), std::string::npos);
