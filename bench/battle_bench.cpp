@@ -1,14 +1,16 @@
 // Battle benchmark without a display: whole rounds of computer-played battles in the plain and
 // the fast variant, side by side, with the time of each pass per round and per cell or fighter.
 //   qx_battle_bench [rounds [battle]]   battle 1 to 3 runs only that one
+// The machine may be shared: the two battles are built once each and then run in alternating
+// slices of ten rounds, so that both see the same disturbances, and medians of the per-round
+// times are reported.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <functional>
 #include <vector>
 
-#include "game/log.h"
 #include "tests/game/battle_run.h"
 
 namespace {
@@ -22,19 +24,52 @@ struct config {
   int fighter_number;
 };
 
-// Medians of the per-round times: the machine is shared, and a median shrugs off the rounds
-// that another process disturbed.
-struct result {
-  double round_s = 0, cursor_s = 0, gradient_s = 0, fighter_s = 0;
-  int rounds = 0, cells = 0, fighters = 0, teams_left = 0;
+// One battle's whole state, kept outside the pool so that two battles can take turns.
+struct battle_copy {
+  int variant = 0;
+  std::vector<mesh_cell> mesh;
+  std::vector<area_place> area;
+  std::vector<fighter> army;
+  BITMAP *disp = nullptr;
+  cursor cursors[6];
+  char path_keys[6][QX_COMPUTER_PATH_LEN];
+  int path_size[6], path_wait[6], active[6], first[6];
+  int teams = 0, colors = 0, clock = 0;
+  char random_state[128];
+  std::vector<double> round_s, cursor_s, gradient_s, fighter_s;
 };
 
-double median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
+void save(battle_copy &b) {
+  std::memcpy(b.cursors, CURRENT_CURSOR, sizeof b.cursors);
+  std::memcpy(b.path_keys, COMPUTER_PATH_KEYS, sizeof b.path_keys);
+  std::memcpy(b.path_size, COMPUTER_PATH_SIZE, sizeof b.path_size);
+  std::memcpy(b.path_wait, COMPUTER_PATH_WAIT, sizeof b.path_wait);
+  std::memcpy(b.active, ACTIVE_FIGHTERS, sizeof b.active);
+  std::memcpy(b.first, COLOR_FIRST_ENTRY, sizeof b.first);
+  b.teams = PLAYING_TEAMS;
+  b.colors = COLORS_PER_TEAM;
+  b.clock = GLOBAL_CLOCK;
 }
 
-bool run(const config &c, int variant, int warmup, int rounds, result *out) {
+void load(battle_copy &b) {
+  CURRENT_MESH = b.mesh.data();
+  CURRENT_AREA = b.area.data();
+  CURRENT_ARMY = b.army.data();
+  CURRENT_AREA_DISP = b.disp;
+  std::memcpy(CURRENT_CURSOR, b.cursors, sizeof b.cursors);
+  std::memcpy(COMPUTER_PATH_KEYS, b.path_keys, sizeof b.path_keys);
+  std::memcpy(COMPUTER_PATH_SIZE, b.path_size, sizeof b.path_size);
+  std::memcpy(COMPUTER_PATH_WAIT, b.path_wait, sizeof b.path_wait);
+  std::memcpy(ACTIVE_FIGHTERS, b.active, sizeof b.active);
+  std::memcpy(COLOR_FIRST_ENTRY, b.first, sizeof b.first);
+  PLAYING_TEAMS = b.teams;
+  COLORS_PER_TEAM = b.colors;
+  GLOBAL_CLOCK = b.clock;
+  QX_CONFIG_CURRENT_RULES.asm_algorithm = b.variant;
+  setstate(b.random_state);
+}
+
+bool build(const config &c, int variant, battle_copy &b) {
   battle_run::setup s{};
   for (int j = 0; j < c.teams; ++j) s.control[j] = QX_CONTROL_CPU;
   s.rules.cursor_increase_speed = 1;
@@ -50,11 +85,19 @@ bool run(const config &c, int variant, int warmup, int rounds, result *out) {
   const bool ok = battle_run::build(map, s);
   destroy_bitmap(map);
   if (!ok) return false;
-  for (int r = 0; r < warmup; ++r) battle_run::round();
-  result z;
-  z.cells = CURRENT_MESH_SIZE;
-  z.fighters = CURRENT_ARMY_SIZE;
-  std::vector<double> all, cur, grad, fight;
+  b.variant = variant;
+  b.mesh.assign(CURRENT_MESH, CURRENT_MESH + CURRENT_MESH_SIZE);
+  b.area.assign(CURRENT_AREA, CURRENT_AREA + static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
+  b.army.assign(CURRENT_ARMY, CURRENT_ARMY + CURRENT_ARMY_SIZE);
+  b.disp = CURRENT_AREA_DISP;
+  CURRENT_AREA_DISP = nullptr;  // kept by the copy
+  initstate(4242, b.random_state, sizeof b.random_state);
+  save(b);
+  return true;
+}
+
+void run_rounds(battle_copy &b, int rounds, bool measure) {
+  load(b);
   for (int r = 0; r < rounds; ++r) {
     const auto t0 = clock_type::now();
     move_all_cursors();
@@ -67,21 +110,19 @@ bool run(const config &c, int variant, int warmup, int rounds, result *out) {
     battle_run::loss_check();
     GLOBAL_CLOCK += 1;
     const auto t4 = clock_type::now();
+    if (!measure) continue;
     using sec = std::chrono::duration<double>;
-    cur.push_back(sec(t1 - t0).count());
-    grad.push_back(sec(t2 - t1).count());
-    fight.push_back(sec(t3 - t2).count());
-    all.push_back(sec(t4 - t0).count());
+    b.cursor_s.push_back(sec(t1 - t0).count());
+    b.gradient_s.push_back(sec(t2 - t1).count());
+    b.fighter_s.push_back(sec(t3 - t2).count());
+    b.round_s.push_back(sec(t4 - t0).count());
   }
-  z.round_s = median(all);
-  z.cursor_s = median(cur);
-  z.gradient_s = median(grad);
-  z.fighter_s = median(fight);
-  z.rounds = rounds;
-  z.teams_left = PLAYING_TEAMS;
-  battle_run::release();
-  *out = z;
-  return true;
+  save(b);
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
 }
 
 }  // namespace
@@ -100,30 +141,40 @@ int main(int argc, char **argv) {
       {"1024x768, small walls, 6 teams, 25%",
        [] { return battle_run::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
   };
-  std::printf("%d measured rounds after 50 warm-up rounds; medians of the per-round times\n\n",
-              rounds);
+  std::printf("%d measured rounds per variant after 50 warm-up rounds, in alternating slices;\n"
+              "medians of the per-round times\n\n", rounds);
   std::printf("%-38s %-6s %9s %9s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s",
               "cursor ms", "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
   for (int k = 0; k < 3; ++k) {
     if (only != 0 && only != k + 1) continue;
     const config &c = configs[k];
-    result r[2];
+    battle_copy b[2];
     for (int v = 0; v < 2; ++v)
-      if (!run(c, v, 50, rounds, &r[v])) {
+      if (!build(c, v, b[v])) {
         std::fprintf(stderr, "%s: the battle could not be built\n", c.name);
         return 1;
       }
+    const int cells = CURRENT_MESH_SIZE, fighters = CURRENT_ARMY_SIZE;
+    for (int v = 0; v < 2; ++v) run_rounds(b[v], 50, false);
+    for (int done = 0; done < rounds; done += 10)
+      for (int v = 0; v < 2; ++v) run_rounds(b[v], std::min(10, rounds - done), true);
+    double per_round[2];
     for (int v = 0; v < 2; ++v) {
-      const result &z = r[v];
-      const double n = 1;
+      const battle_copy &z = b[v];
+      per_round[v] = median(z.round_s);
+      const double g = median(z.gradient_s), f = median(z.fighter_s);
       std::printf("%-38s %-6s %9.1f %9.3f %9.3f %9.3f %8.2f %8.2f %9d\n", v ? "" : c.name,
-                  v ? "fast" : "plain", n / z.round_s, 1e3 * z.cursor_s / n, 1e3 * z.gradient_s / n,
-                  1e3 * z.fighter_s / n, 1e9 * z.gradient_s / n / z.cells,
-                  1e9 * z.fighter_s / n / z.fighters, z.cells);
+                  v ? "fast" : "plain", 1 / per_round[v], 1e3 * median(z.cursor_s), 1e3 * g,
+                  1e3 * f, 1e9 * g / cells, 1e9 * f / fighters, cells);
     }
     std::printf("%-38s %-6s %9s fighters %d, fast/plain rounds per second: %.2f\n\n", "", "", "",
-                r[0].fighters, r[0].round_s / r[1].round_s);
+                fighters, per_round[0] / per_round[1]);
     std::fflush(stdout);
+    for (battle_copy &z : b) destroy_bitmap(z.disp);
+    CURRENT_MESH = nullptr;
+    CURRENT_AREA = nullptr;
+    CURRENT_ARMY = nullptr;
+    battle_run::release();
   }
   return 0;
 }

@@ -48,6 +48,16 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
                         int colors_per_team, const int *local_dir, int teams) {
   const bool draw = back != nullptr && disp != nullptr;
   const unsigned nteams = teams < 0 ? 0u : static_cast<unsigned>(teams > 6 ? 6 : teams);
+  // Local copies: the loop stores into int fields of the area, which the compiler would
+  // otherwise have to assume alias these tables.
+  int off_tab[60], xy_tab[60], local[32], atk[6], def[6], nh_tab[6], first[6], count[6] = {};
+  std::memcpy(off_tab, move_offset, sizeof off_tab);
+  std::memcpy(xy_tab, move_xy, sizeof xy_tab);
+  std::memcpy(local, local_dir, sizeof local);
+  std::memcpy(atk, attack, sizeof atk);
+  std::memcpy(def, defence, sizeof def);
+  std::memcpy(nh_tab, new_health, sizeof nh_tab);
+  std::memcpy(first, color_first_entry, sizeof first);
   const int8_t *const cw = SCAN.dir[0][start];
   const int8_t *const ccw = SCAN.dir[1][start];
 
@@ -77,7 +87,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
       if (gc >= 0 && static_cast<unsigned>(g.team) < nteams) {
         const mesh_side &gs = mesh[gc].side[g.team];
         if (gs.target == minus_clock) {
-          const int *go = move_offset + (gs.grad_dir & 0xff) * 5;
+          const int *go = off_tab + (gs.grad_dir & 0xff) * 5;
           const int32_t f0 = a[go[0]].fighter, f1 = a[go[1]].fighter, f2 = a[go[2]].fighter;
           if (f0 >= 0) __builtin_prefetch(army + f0, 1);
           if (f1 >= 0) __builtin_prefetch(army + f1, 1);
@@ -89,7 +99,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
     fighter *f = army + i;
     const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
     if (t >= nteams) continue;
-    active_fighters[t] += 1;
+    count[t] += 1;
     const int fx = f->x, fy = f->y;
     const int pos = fy * area_w + fx;
     area_place *here = area + pos;
@@ -124,12 +134,12 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
         d = start;
       } else {
         const int r = (cy < fy) | ((cx > fx) << 1) | ((cy > fy) << 2) | ((cx < fx) << 3);
-        d = local_dir[2 * (r - 1) + sense];
+        d = local[2 * (r - 1) + sense];
       }
     }
 
     // The five tries at once: the first open one wins.
-    const int *off = move_offset + d * 5;
+    const int *off = off_tab + d * 5;
     uint64_t w[5];
     unsigned open = 0;
     for (int j = 0; j < 5; ++j) {
@@ -143,7 +153,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
       here->fighter = QX_MESH_NONE;
       uint32_t xy;
       std::memcpy(&xy, f, sizeof xy);
-      xy += static_cast<uint32_t>(move_xy[d * 5 + j]);
+      xy += static_cast<uint32_t>(xy_tab[d * 5 + j]);
       std::memcpy(f, &xy, sizeof xy);
       if (draw) {
         disp[pos + off[j]] = disp[pos];
@@ -164,10 +174,10 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
     const bool e0 = p0->team != me, e1 = p1->team != me, e2 = p2->team != me;
     fighter *const foe = e0 ? p0 : e1 ? p1 : p2;
     if (e0 | e1 | e2) {
-      const int amount = e0 ? attack[t] : attack[t] >> 4;
+      const int amount = e0 ? atk[t] : atk[t] >> 4;
       int h = static_cast<int16_t>(foe->health - amount);
       if (h <= 0) {
-        const int nh = new_health[t];
+        const int nh = nh_tab[t];
         h += nh;
         if (h < 0) h += ((-h + nh - 1) / nh) * nh;
         foe->team = me;
@@ -177,16 +187,17 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
         const unsigned vt = static_cast<unsigned>(static_cast<int>(foe->team));
         if (vt < 6)
           disp[foe->y * area_w + foe->x] = static_cast<uint8_t>(
-              color_first_entry[vt] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
+              first[vt] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
       }
     } else if (o0 >= 0) {
-      int h = p0->health + defence[t];
+      int h = p0->health + def[t];
       h = h > max_health ? max_health : h;
       p0->health = static_cast<int16_t>(h);
       if (draw)
         disp[pos + off[0]] = static_cast<uint8_t>(
-            color_first_entry[t] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
+            first[t] + ((static_cast<unsigned>(h) * colors_per_team) >> 14));
     }
   }
+  for (int t = 0; t < 6; ++t) active_fighters[t] += count[t];
   return sense;
 }
