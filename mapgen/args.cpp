@@ -71,6 +71,21 @@ static const char *value_of(int argc, char **argv, int i, const char *what) {
   return argv[i + 1];
 }
 
+// A table index from its option value: below 0 gives low_value, above high gives high, each with its
+// warning.
+static int index_value(const char *text, int low_value, int high, const char *too_small, const char *too_large) {
+  int v = parse_int(text);
+  if (v < 0) {
+    std::fprintf(stderr, too_small, low_value);
+    return low_value;
+  }
+  if (v > high) {
+    std::fprintf(stderr, too_large, high);
+    return high;
+  }
+  return v;
+}
+
 void do_args(int argc, char **argv) {
   for (int i = 1; i < argc; i++) {
     const char *arg = argv[i];
@@ -84,24 +99,13 @@ void do_args(int argc, char **argv) {
       filename = copy;
       i++;
     } else if (is(arg, "-s", "--size")) {
-      size = parse_int(value_of(argc, argv, i, "size"));
-      if (size < 0) {
-        size = 0;
-        std::fprintf(stderr, "map size too small using: %d\n", size);
-      } else if (size > MAP_SIZE_COUNT - 1) {
-        size = MAP_SIZE_COUNT - 1;
-        std::fprintf(stderr, "map size too large using: %d\n", size);
-      }
+      size = index_value(value_of(argc, argv, i, "size"), 0, MAP_SIZE_COUNT - 1, "map size too small using: %d\n",
+                         "map size too large using: %d\n");
       i++;
     } else if (is(arg, "-g", "--grid")) {
-      grid_size = parse_int(value_of(argc, argv, i, "value"));
-      if (grid_size < 0) {
-        grid_size = 1;
-        std::fprintf(stderr, "map grid too small using: %d\n", grid_size);
-      } else if (grid_size > MAP_GRID_COUNT - 1) {
-        grid_size = MAP_GRID_COUNT - 1;
-        std::fprintf(stderr, "map grid too large using: %d\n", grid_size);
-      }
+      // a grid below 0 becomes the smallest grid, not the random one
+      grid_size = index_value(value_of(argc, argv, i, "value"), 1, MAP_GRID_COUNT - 1, "map grid too small using: %d\n",
+                              "map grid too large using: %d\n");
       i++;
     } else if (is(arg, "-f", "--function")) {
       const char *v = value_of(argc, argv, i, "function");

@@ -2,54 +2,98 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "mapgen/gen.h"
 
-// ---- whole-degree trigonometry ----
-// The worms turn by whole degrees, so a table does for the library's cos and sin: the same steps on
-// every machine, and exact where the true value is a whole number (double cos(270) is not 0 and
-// would shift a worm by a pixel there).
+// ---- the worms' trigonometry ----
+// A worm's step is truncated (v + r x cos(a x pi / 180)) in double precision, a in whole degrees. Away
+// from multiples of 30 degrees r x cos(a) lies more than 1e-4 from a whole number for every radius the
+// worms use, so every machine's cos gives the same pixel. At multiples of 30 the true value is whole or
+// half and the last bit of the double decides the pixel (cos(270 x pi / 180) is -1.8e-16, which moves
+// a step from 5 to 4): those doubles are pinned, correctly rounded, for every angle worms reach
+// (headings from -210 to 555, checked 180 degrees either side).
 
-// sin of 0 to 90 degrees times 1 << 30, rounded.
-static const int SIN_TABLE[91] = {
-    0, 18739379, 37473049, 56195305, 74900443, 93582766,
-    112236583, 130856211, 149435979, 167970228, 186453311, 204879599,
-    223243478, 241539355, 259761657, 277904834, 295963357, 313931728,
-    331804471, 349576144, 367241333, 384794656, 402230767, 419544355,
-    436730145, 453782903, 470697435, 487468587, 504091252, 520560366,
-    536870912, 553017922, 568996477, 584801711, 600428808, 615873009,
-    631129609, 646193961, 661061475, 675727625, 690187940, 704438018,
-    718473518, 732290163, 745883746, 759250125, 772385229, 785285058,
-    797945680, 810363241, 822533958, 834454122, 846120104, 857528349,
-    868675383, 879557810, 890172315, 900515665, 910584710, 920376381,
-    929887697, 939115760, 948057759, 956710970, 965072759, 973140576,
-    980911966, 988384560, 995556083, 1002424350, 1008987269, 1015242840,
-    1021189159, 1026824413, 1032146887, 1037154959, 1041847103, 1046221891,
-    1050277989, 1054014162, 1057429273, 1060522280, 1063292242, 1065738315,
-    1067859754, 1069655912, 1071126243, 1072270298, 1073087729, 1073578288,
-    1073741824,
+constexpr double PI = 3.14159265358979323846;
+constexpr int PINNED_FIRST = -390;
+constexpr int PINNED_LAST = 720;
+
+struct cos_sin {
+  double cos;
+  double sin;
 };
 
-long long trig_sin(int degrees) {
-  int d = degrees % 360;
-  if (d < 0) d += 360;
-  if (d <= 90) return SIN_TABLE[d];
-  if (d <= 180) return SIN_TABLE[180 - d];
-  if (d <= 270) return -SIN_TABLE[d - 180];
-  return -SIN_TABLE[360 - d];
+// cos and sin of (a x pi) / 180 for a = -390, -360, ..., 720
+static const cos_sin PINNED[] = {
+    {0x1.bb67ae8584caep-1, -0x1.ffffffffffff3p-2},  // -390
+    {0x1.0000000000000p+0, 0x1.1a62633145c07p-52},  // -360
+    {0x1.bb67ae8584ca8p-1, 0x1.0000000000004p-1},  // -330
+    {0x1.0000000000001p-1, 0x1.bb67ae8584caap-1},  // -300
+    {-0x1.a79394c9e8a0ap-53, 0x1.0000000000000p+0},  // -270
+    {-0x1.0000000000004p-1, 0x1.bb67ae8584ca8p-1},  // -240
+    {-0x1.bb67ae8584caap-1, 0x1.0000000000001p-1},  // -210
+    {-0x1.0000000000000p+0, -0x1.1a62633145c07p-53},  // -180
+    {-0x1.bb67ae8584cabp-1, -0x1.fffffffffffffp-2},  // -150
+    {-0x1.ffffffffffffcp-2, -0x1.bb67ae8584cabp-1},  // -120
+    {0x1.1a62633145c07p-54, -0x1.0000000000000p+0},  // -90
+    {0x1.0000000000001p-1, -0x1.bb67ae8584caap-1},  // -60
+    {0x1.bb67ae8584cabp-1, -0x1.fffffffffffffp-2},  // -30
+    {0x1.0000000000000p+0, 0.0},  // 0
+    {0x1.bb67ae8584cabp-1, 0x1.fffffffffffffp-2},  // 30
+    {0x1.0000000000001p-1, 0x1.bb67ae8584caap-1},  // 60
+    {0x1.1a62633145c07p-54, 0x1.0000000000000p+0},  // 90
+    {-0x1.ffffffffffffcp-2, 0x1.bb67ae8584cabp-1},  // 120
+    {-0x1.bb67ae8584cabp-1, 0x1.fffffffffffffp-2},  // 150
+    {-0x1.0000000000000p+0, 0x1.1a62633145c07p-53},  // 180
+    {-0x1.bb67ae8584caap-1, -0x1.0000000000001p-1},  // 210
+    {-0x1.0000000000004p-1, -0x1.bb67ae8584ca8p-1},  // 240
+    {-0x1.a79394c9e8a0ap-53, -0x1.0000000000000p+0},  // 270
+    {0x1.0000000000001p-1, -0x1.bb67ae8584caap-1},  // 300
+    {0x1.bb67ae8584ca8p-1, -0x1.0000000000004p-1},  // 330
+    {0x1.0000000000000p+0, -0x1.1a62633145c07p-52},  // 360
+    {0x1.bb67ae8584caep-1, 0x1.ffffffffffff3p-2},  // 390
+    {0x1.ffffffffffffbp-2, 0x1.bb67ae8584cacp-1},  // 420
+    {0x1.60fafbfd97309p-52, 0x1.0000000000000p+0},  // 450
+    {-0x1.ffffffffffff2p-2, 0x1.bb67ae8584cafp-1},  // 480
+    {-0x1.bb67ae8584cacp-1, 0x1.ffffffffffffcp-2},  // 510
+    {-0x1.0000000000000p+0, 0x1.a79394c9e8a0ap-52},  // 540
+    {-0x1.bb67ae8584ca7p-1, -0x1.0000000000006p-1},  // 570
+    {-0x1.ffffffffffffdp-2, -0x1.bb67ae8584cabp-1},  // 600
+    {-0x1.ee2c2d963a10cp-52, -0x1.0000000000000p+0},  // 630
+    {0x1.ffffffffffff0p-2, -0x1.bb67ae8584cafp-1},  // 660
+    {0x1.bb67ae8584cabp-1, -0x1.ffffffffffffep-2},  // 690
+    {0x1.0000000000000p+0, -0x1.1a62633145c07p-51},  // 720
+};
+static_assert(sizeof PINNED / sizeof PINNED[0] == (PINNED_LAST - PINNED_FIRST) / 30 + 1, "one entry per 30 degrees");
+
+static const cos_sin *pinned(int degrees) {
+  if (degrees % 30 != 0 || degrees < PINNED_FIRST || degrees > PINNED_LAST) return nullptr;
+  return &PINNED[(degrees - PINNED_FIRST) / 30];
 }
 
-long long trig_cos(int degrees) { return trig_sin(90 - degrees % 360); }
+static double radians(int degrees) { return degrees * PI / 180; }
 
-static int trig_step(int v, int r, long long unit) {
-  constexpr long long ONE = 1LL << TRIG_ONE_SHIFT;
-  // Integer division truncates toward zero, like the conversion of the real value to int.
-  return static_cast<int>((v * ONE + r * unit) / ONE);
+double deg_cos(int degrees) {
+  const cos_sin *p = pinned(degrees);
+  return p ? p->cos : std::cos(radians(degrees));
 }
 
-int trig_step_cos(int v, int r, int degrees) { return trig_step(v, r, trig_cos(degrees)); }
-int trig_step_sin(int v, int r, int degrees) { return trig_step(v, r, trig_sin(degrees)); }
+double deg_sin(int degrees) {
+  const cos_sin *p = pinned(degrees);
+  return p ? p->sin : std::sin(radians(degrees));
+}
+
+static int step(int v, int r, double unit) {
+  // Rounded on its own, as the product is in the plain expression: a fused multiply-add would skip
+  // that rounding and could move a pinned step by a pixel.
+  volatile double along = r * unit;
+  return static_cast<int>(v + along);
+}
+
+int trig_step_cos(int v, int r, int degrees) { return step(v, r, deg_cos(degrees)); }
+int trig_step_sin(int v, int r, int degrees) { return step(v, r, deg_sin(degrees)); }
 
 // ---- helpers ----
 
@@ -74,8 +118,8 @@ void rand_func() {
 void big_quad() {
   const int w = map.width, h = map.height;
   const int sw = sec_w_minus(0), sh = sec_h_minus(0);
-  const int w_less_sw = map.width * (map.num_col - 1) / map.num_col;   // truncated (w - sw)
-  const int h_less_sh = map.height * (map.num_row - 1) / map.num_row;  // truncated (h - sh)
+  const int w_less_sw = sec_left(map.num_col - 1);  // truncated (w - sw)
+  const int h_less_sh = sec_top(map.num_row - 1);   // truncated (h - sh)
   int pts[8];
   pts[0] = rand_num(2, sw);
   pts[1] = rand_num(2, h - 3);
@@ -108,7 +152,7 @@ void bubbles() {
   const int r2 = rand_num(2 * r1 / 3, 7 * r1 / 8);  // truncated (r1 / 1.5) and (r1 x 0.875)
   const int a = (r1 + r2) / 2;
   const int d = a == 0 ? 1 : a;
-  int n = (map.width / (map.num_col * d)) * (map.height / (map.num_row * d));
+  int n = sec_w_div(d) * sec_h_div(d);
   if (n == 0) n = 1;
   for (int r = 0; r < map.num_row; r++) {
     for (int c = 0; c < map.num_col; c++) {
@@ -309,9 +353,9 @@ void rand_box() {
       rand_point_section(&px, &py, 1);
       int bw = gen_rand() % sw + 1;
       int bh = gen_rand() % sh + 1;
-      // px + bw > sw - 1, in whole numbers: (px + bw) x num_col > width - num_col
-      int xe = (px + bw) * map.num_col > map.width - map.num_col ? sec_w_minus(1) : px + bw;
-      int ye = (py + bh) * map.num_row > map.height - map.num_row ? sec_h_minus(1) : py + bh;
+      // a whole number is greater than sw - 1 exactly when it is greater than truncated (sw - 1)
+      int xe = std::min(px + bw, sec_w_minus(1));
+      int ye = std::min(py + bh, sec_h_minus(1));
       rectfill(map.bitmap, ox + px, oy + py, ox + xe, oy + ye, MAP_COLOR_WALL);
     }
   }
@@ -340,56 +384,52 @@ void rand_poly_cut() {
   cut();
 }
 
+// One street row (column false) or street column (true) with its side streets. Points are (u, v): u
+// along the main street, v across it, so one walk serves both.
+static void street_line(int line, bool column, int half) {
+  const int lines = column ? map.num_col : map.num_row;
+  const int places = column ? map.num_row : map.num_col;
+  auto at = [column](int l, int p, int *u, int *v) {
+    if (column)
+      section_center(v, u, p, l);
+    else
+      section_center(u, v, l, p);
+  };
+  auto fill = [column](int u1, int v1, int u2, int v2) {
+    if (column)
+      rectfill(map.bitmap, v1, u1, v2, u2, MAP_COLOR_FREE);
+    else
+      rectfill(map.bitmap, u1, v1, u2, v2, MAP_COLOR_FREE);
+  };
+  int au, av, bu, bv;
+  at(line, 0, &au, &av);
+  at(line, places - 1, &bu, &bv);
+  fill(au, av - half, bu, bv + half);
+  // A column's side streets towards the higher columns start half a street before its centre line.
+  const int lead = column ? half : 0;
+  for (int p = gen_rand() % 2; p < places; p += 2) {
+    at(line, p, &au, &av);
+    int k = gen_rand() % 3;
+    if (line != 0 && (k == 0 || k == 2)) {
+      at(gen_rand() % line, p, &bu, &bv);
+      fill(au - half, av, bu + half, bv);
+    }
+    if (line != lines - 1 && (k == 1 || k == 2)) {
+      // the twin of the branch above: uniform among the lines beyond this one
+      at(line + 1 + gen_rand() % (lines - 1 - line), p, &bu, &bv);
+      fill(au - half, av - lead, bu + half, bv);
+    }
+  }
+}
+
 void street() {
   clear_invert_map();
-  const int nr = map.num_row, nc = map.num_col;
   int rows[3], cols[3];
-  for (int &r : rows) r = gen_rand() % nr;
-  for (int &c : cols) c = gen_rand() % nc;
+  for (int &r : rows) r = gen_rand() % map.num_row;
+  for (int &c : cols) c = gen_rand() % map.num_col;
   const int half = band_half();
-
-  for (int r : rows) {
-    int ax, ay, bx, by;
-    center(r, 0, &ax, &ay);
-    center(r, nc - 1, &bx, &by);
-    rectfill(map.bitmap, ax, ay - half, bx, by + half, MAP_COLOR_FREE);
-    for (int i = gen_rand() % 2; i < nc; i += 2) {
-      center(r, i, &ax, &ay);
-      int k = gen_rand() % 3;
-      if (r != 0 && (k == 0 || k == 2)) {
-        int u = gen_rand() % r;
-        center(u, i, &bx, &by);
-        rectfill(map.bitmap, ax - half, ay, bx + half, by, MAP_COLOR_FREE);
-      }
-      if (r != nr - 1 && (k == 1 || k == 2)) {
-        // the twin of the upward branch: uniform among the rows below
-        int t = r + 1 + gen_rand() % (nr - 1 - r);
-        center(t, i, &bx, &by);
-        rectfill(map.bitmap, ax - half, ay, bx + half, by, MAP_COLOR_FREE);
-      }
-    }
-  }
-
-  for (int c : cols) {
-    int ax, ay, bx, by;
-    center(0, c, &ax, &ay);
-    center(nr - 1, c, &bx, &by);
-    rectfill(map.bitmap, ax - half, ay, bx + half, by, MAP_COLOR_FREE);
-    for (int j = gen_rand() % 2; j < nr; j += 2) {
-      center(j, c, &ax, &ay);
-      int k = gen_rand() % 3;
-      if (c != 0 && (k == 0 || k == 2)) {
-        int u = gen_rand() % c;
-        center(j, u, &bx, &by);
-        rectfill(map.bitmap, ax, ay - half, bx, by + half, MAP_COLOR_FREE);
-      }
-      if (c != nc - 1 && (k == 1 || k == 2)) {
-        int t = c + 1 + gen_rand() % (nc - 1 - c);
-        center(j, t, &bx, &by);
-        rectfill(map.bitmap, ax - half, ay - half, bx, by + half, MAP_COLOR_FREE);
-      }
-    }
-  }
+  for (int r : rows) street_line(r, false, half);
+  for (int c : cols) street_line(c, true, half);
 }
 
 int filled(int x, int y, int r, int heading, int colour, int flag) {

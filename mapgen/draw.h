@@ -21,10 +21,10 @@ void connect_mid();
 void cut();
 int filled(int x, int y, int r, int heading, int colour, int flag);
 
-// Whole-degree trigonometry in fixed point (1 << 30 is one), the same on every machine.
-constexpr int TRIG_ONE_SHIFT = 30;
-long long trig_sin(int degrees);
-long long trig_cos(int degrees);
-// truncated (v + r x cos(degrees)) and truncated (v + r x sin(degrees))
+// cos and sin of a whole number of degrees as the double expressions cos(degrees x pi / 180) and
+// sin(...) give them, the same on every machine.
+double deg_cos(int degrees);
+double deg_sin(int degrees);
+// truncated (v + r x cos(degrees)) and truncated (v + r x sin(degrees)), in double precision
 int trig_step_cos(int v, int r, int degrees);
 int trig_step_sin(int v, int r, int degrees);

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +38,14 @@ const gen_func func[FUNC_COUNT] = {
 };
 
 const char default_filename[] = "qxmap.bmp";
+
+int gen_start_library() {
+  set_uformat(U_ASCII);
+  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) return 0;
+  set_color_depth(8);
+  set_color_conversion(COLORCONV_REDUCE_TO_256);
+  return 1;
+}
 
 void gen_fatal(const char *fmt, ...) {
   std::fflush(stdout);
@@ -125,17 +135,10 @@ int sec_top(int row) { return row * map.height / map.num_row; }
 int sec_w_minus(int margin) { return (map.width - margin * map.num_col) / map.num_col; }
 int sec_h_minus(int margin) { return (map.height - margin * map.num_row) / map.num_row; }
 
-int sec_max_div(int d) {
-  int a = map.width / (map.num_col * d);
-  int b = map.height / (map.num_row * d);
-  return a > b ? a : b;
-}
-
-int sec_min_div(int d) {
-  int a = map.width / (map.num_col * d);
-  int b = map.height / (map.num_row * d);
-  return a < b ? a : b;
-}
+int sec_w_div(int d) { return map.width / (map.num_col * d); }
+int sec_h_div(int d) { return map.height / (map.num_row * d); }
+int sec_max_div(int d) { return std::max(sec_w_div(d), sec_h_div(d)); }
+int sec_min_div(int d) { return std::min(sec_w_div(d), sec_h_div(d)); }
 
 void section_rc(int *row, int *col, int section) {
   *row = section / map.num_col;

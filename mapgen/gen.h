@@ -48,6 +48,10 @@ extern const gen_grid map_grid_size[MAP_GRID_COUNT];
 extern const gen_func func[FUNC_COUNT];
 extern const char default_filename[];
 
+// Starts the graphics library without a system driver (no display, no timer), in 8-bit colour with
+// every picture reduced to 256 colours; 1 on success.
+int gen_start_library();
+
 // Prints one line on standard error and ends the process with code 1.
 [[noreturn]] void gen_fatal(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 
@@ -68,10 +72,12 @@ void rand_point_section(int *x, int *y, int margin);
 void rand_point_section_offset(int *x, int *y, int row, int col, int margin);
 void section_center(int *x, int *y, int row, int col);
 
-int sec_left(int col);           // truncated (col x sec_width)
+int sec_left(int col);           // truncated (col x sec_width); sec_left(num_col - 1) is truncated (width - sec_width)
 int sec_top(int row);            // truncated (row x sec_height)
 int sec_w_minus(int margin);     // truncated (sec_width - margin)
 int sec_h_minus(int margin);     // truncated (sec_height - margin)
+int sec_w_div(int d);            // truncated (sec_width / d), d > 0
+int sec_h_div(int d);            // truncated (sec_height / d)
 int sec_max_div(int d);          // truncated (max(sec_width, sec_height) / d)
 int sec_min_div(int d);          // truncated (min(sec_width, sec_height) / d)
 

@@ -1,25 +1,17 @@
 // qxmapgen: draws one random map and saves it as an 8-bit bitmap.
-#define ALLEGRO_NO_MAGIC_MAIN
-#include <allegro.h>
-
-#include <cerrno>
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 
 #include "mapgen/args.h"
 #include "mapgen/gen.h"
 
 int main(int argc, char **argv) {
-  // No system driver: the generator needs memory bitmaps and the file writer only, and runs without a
-  // display.
-  set_uformat(U_ASCII);
-  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
+  // The generator needs memory bitmaps and the file writer only, and runs without a display.
+  if (!gen_start_library()) {
     std::fprintf(stderr, "fatal error: can't start the graphics library.\n");
     return 1;
   }
-  set_color_depth(8);
-  set_color_conversion(COLORCONV_REDUCE_TO_256);
 
   gen_srand(static_cast<std::uint32_t>(std::time(nullptr)));
   do_args(argc, argv);

@@ -13,13 +13,13 @@
 #define ALLEGRO_NO_MAGIC_MAIN
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "mapgen/gen.h"
+#include "tests/mapgen/mapgen_util.h"
 
 #ifdef QX_GAME_MAP_CONVERTER
 #include "game/cmdline.h"
@@ -47,36 +47,21 @@ bool playable(BITMAP *pic) {
   if (x1 < 0) return false;
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;
   if (w < MIN_CROP || h < MIN_CROP) return false;
-  // 0 wall, 2 free, 1 reached
-  std::vector<unsigned char> c(static_cast<std::size_t>(w) * h);
+  // the cropped picture inside a wall frame, as the converter sees it
+  Cells c;
+  c.w = w;
+  c.h = h;
+  c.px.resize(static_cast<std::size_t>(w) * h);
   for (int y = 0; y < h; y++)
     for (int x = 0; x < w; x++) {
       bool edge = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-      c[static_cast<std::size_t>(y) * w + x] = !edge && getpixel(pic, x0 + x, y0 + y) >= 32 ? 2 : 0;
+      c.px[static_cast<std::size_t>(y) * w + x] = !edge && getpixel(pic, x0 + x, y0 + y) >= 32 ? MAP_COLOR_FREE : MAP_COLOR_WALL;
     }
-  std::size_t first = c.size();
-  for (std::size_t i = 0; i < c.size() && first == c.size(); i++)
-    if (c[i] == 2) first = i;
-  if (first == c.size()) return false;
-  std::vector<std::size_t> stack{first};
-  c[first] = 1;
-  int reached = 0;
-  while (!stack.empty()) {
-    std::size_t i = stack.back();
-    stack.pop_back();
-    reached++;
-    int x = static_cast<int>(i % w), y = static_cast<int>(i / w);
-    for (int dy = -1; dy <= 1; dy++)
-      for (int dx = -1; dx <= 1; dx++) {
-        int nx = x + dx, ny = y + dy;
-        if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-        std::size_t j = static_cast<std::size_t>(ny) * w + nx;
-        if (c[j] == 2) {
-          c[j] = 1;
-          stack.push_back(j);
-        }
-      }
-  }
+  std::size_t first = 0;
+  while (first < c.px.size() && c.px[first] != MAP_COLOR_FREE) first++;
+  if (first == c.px.size()) return false;
+  std::vector<std::uint8_t> seen(c.px.size(), 0);
+  const int reached = reach_from(c, first, seen);
   return reached >= MIN_REACHABLE;
 }
 
@@ -90,13 +75,10 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "seeds per routine: 1 to 100000\n");
     return 2;
   }
-  set_uformat(U_ASCII);
-  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) {
+  if (!gen_start_library()) {
     std::fprintf(stderr, "can't start the graphics library\n");
     return 1;
   }
-  set_color_depth(8);
-  set_color_conversion(COLORCONV_REDUCE_TO_256);
 
 #ifdef QX_GAME_MAP_CONVERTER
   STARTUP_BIG_DATA = 4;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -143,11 +144,11 @@ TEST(MapGenDraw, SameSeedSameMap) {
   }
 }
 
-// Pinned maps: no floating point decides a pixel, so every build on every machine draws these.
+// Pinned maps: every build on every machine draws these (the worms pin the doubles that decide a pixel).
 TEST(MapGenDraw, PinnedMaps) {
   const std::uint32_t golden[FUNC_COUNT] = {
       588840692u,  3824701732u, 499404433u,  3335607348u, 1875494356u, 3134523290u, 1657558532u,
-      1779063368u, 1611899408u, 3486264800u, 1805524644u, 228645123u,  1503602797u,
+      1779063368u, 1611899408u, 3486264800u, 1805524644u, 228645123u,  3112406021u,
   };
   for (int f = 0; f < FUNC_COUNT; f++) {
     make_map(2, 3, f, 20261226);
@@ -264,17 +265,38 @@ TEST(MapGenDraw, FilledLooksAheadOnlyAfterTheFirstStep) {
   EXPECT_EQ(filled(-50, -50, 10, 0, 255, 0), 0);
 }
 
-TEST(MapGenDraw, WholeDegreeSteps) {
+// A worm's step is the double expression truncated (v + r x cos(a x pi / 180)); at multiples of 30
+// degrees its last bit moves the pixel, and every machine must move it alike.
+TEST(MapGenDraw, WormStepsAsTheDoubleExpression) {
   struct {
     int v, r, deg, cos_step, sin_step;
   } cases[] = {
-      {10, 6, 0, 16, 10},    {10, 6, 60, 13, 15},  {10, 6, 120, 7, 15},   {10, 6, 180, 4, 10},
-      {10, 6, 270, 10, 4},   {0, 5, 180, -5, 0},   {0, 5, 135, -3, 3},    {2, 5, -90, 2, -3},
-      {0, 14, 725, 13, 1},   {-1, 1, 100, -1, 0},
+      // the double's cos(270) is -1.8e-16, sin(630) -1.5e-15, cos(90) +6e-17: off the whole number
+      {5, 5, 270, 4, 0},     {10, 6, 270, 9, 4},    {-1, 15, 90, 0, 14},   {40, 15, 630, 39, 25},
+      // whole and half values that stay put
+      {3, 6, 60, 6, 8},      {-2, 6, 240, -5, -7},  {4, 10, 30, 12, 9},    {100, 10, 30, 108, 105},
+      {10, 6, 0, 16, 10},    {10, 6, 180, 4, 10},   {8, 12, 450, 8, 20},   {2, 5, -90, 2, -3},
+      {1, 7, 330, 7, -2},
+      // ordinary angles
+      {0, 14, 725, 13, 1},   {-1, 1, 100, -1, 0},   {12, 14, 37, 23, 20},
   };
   for (const auto &c : cases) {
-    EXPECT_EQ(trig_step_cos(c.v, c.r, c.deg), c.cos_step) << c.deg;
-    EXPECT_EQ(trig_step_sin(c.v, c.r, c.deg), c.sin_step) << c.deg;
+    EXPECT_EQ(trig_step_cos(c.v, c.r, c.deg), c.cos_step) << c.v << " " << c.r << " " << c.deg;
+    EXPECT_EQ(trig_step_sin(c.v, c.r, c.deg), c.sin_step) << c.v << " " << c.r << " " << c.deg;
+  }
+  // Every angle worms reach (headings -210 to 555, checks 180 either side), radii 5 to 15: the pinned
+  // doubles are the library's values to the last bits, and away from multiples of 30 no product comes
+  // near a whole number, so no machine's cos can move a pixel there.
+  for (int a = -390; a < 735; a++) {
+    const double rad = a * 3.14159265358979323846 / 180;
+    EXPECT_NEAR(deg_cos(a), std::cos(rad), 5e-16) << a;
+    EXPECT_NEAR(deg_sin(a), std::sin(rad), 5e-16) << a;
+    if (a % 30 == 0) continue;
+    for (int r = 5; r <= 15; r++) {
+      const double pc = r * deg_cos(a), ps = r * deg_sin(a);
+      ASSERT_GT(std::fabs(pc - std::round(pc)), 1e-4) << a << " " << r;
+      ASSERT_GT(std::fabs(ps - std::round(ps)), 1e-4) << a << " " << r;
+    }
   }
 }
 

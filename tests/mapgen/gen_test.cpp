@@ -73,6 +73,25 @@ TEST(MapGenGeometry, WholeNumbersMatchTheFloatSectionSizes) {
         EXPECT_EQ(sec_w_minus(m), static_cast<int>(sw - m));
         EXPECT_EQ(sec_h_minus(m), static_cast<int>(sh - m));
       }
+      // big_quad's corners and boxes' near edges
+      const int w = map.width, h = map.height;
+      for (int c = 0; c < map.num_col; c++) EXPECT_EQ(sec_left(c) + 1, static_cast<int>(c * sw + 1));
+      for (int r = 0; r < map.num_row; r++) EXPECT_EQ(sec_top(r) + 1, static_cast<int>(r * sh + 1));
+      EXPECT_EQ(sec_w_minus(0) + 1, static_cast<int>(sw + 1));
+      EXPECT_EQ(sec_h_minus(0) + 1, static_cast<int>(sh + 1));
+      EXPECT_EQ(sec_left(map.num_col - 1), static_cast<int>(w - sw));
+      EXPECT_EQ(sec_top(map.num_row - 1), static_cast<int>(h - sh));
+      EXPECT_EQ(sec_left(map.num_col - 1) - 1, static_cast<int>(w - sw - 1));
+      // bubbles' count for every divisor its radii can give
+      for (int d = 1; d <= w; d++) {
+        EXPECT_EQ(sec_w_div(d), static_cast<int>(sw / d));
+        EXPECT_EQ(sec_h_div(d), static_cast<int>(sh / d));
+      }
+      // rand_box's clamp: a whole number exceeds sw - 1 exactly when it exceeds truncated (sw - 1)
+      for (int v = 0; v <= 2 * w; v++) {
+        EXPECT_EQ(v > sw - 1, v > sec_w_minus(1));
+        EXPECT_EQ(v > sh - 1, v > sec_h_minus(1));
+      }
       float big = sw > sh ? sw : sh, small = sw < sh ? sw : sh;
       EXPECT_EQ(sec_max_div(8), static_cast<int>(0.125f * big));
       EXPECT_EQ(sec_max_div(4), static_cast<int>(big * 0.25f));

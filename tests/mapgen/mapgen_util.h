@@ -3,7 +3,6 @@
 
 #include <allegro.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -17,10 +16,7 @@
 inline void mapgen_start_library() {
   static bool started = false;
   if (started) return;
-  set_uformat(U_ASCII);
-  if (install_allegro(SYSTEM_NONE, &errno, std::atexit) != 0) std::abort();
-  set_color_depth(8);
-  set_color_conversion(COLORCONV_REDUCE_TO_256);
+  if (!gen_start_library()) std::abort();
   started = true;
 }
 
