@@ -12,10 +12,6 @@
 #include "game/texture.h"
 #include "tests/game/data_util.h"
 
-// Garbage data files may ask the library for absurd amounts of memory: under the address
-// sanitizer that must be a failed allocation, as it is in a normal build, not an abort.
-extern "C" const char *__asan_default_options() { return "allocator_may_return_null=1"; }
-
 namespace {
 
 using qxdat::object;

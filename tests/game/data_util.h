@@ -14,6 +14,11 @@
 #include "game/texture.h"
 #include "tests/game/core_util.h"
 
+// Garbage files make the library ask for absurd amounts of memory: under the address sanitizer
+// that must be a failed allocation, as it is in a normal build, not an abort. (Each test program
+// is one source file, so this is defined once per program.)
+extern "C" __attribute__((used)) const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+
 // The library without a display, and a small memory pool for the map converter.
 inline void qx_data_test_init() {
   qx_test_allegro_none();

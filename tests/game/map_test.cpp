@@ -448,3 +448,35 @@ TEST_F(MapTest, SerialHelpersAreLittleEndian) {
 }
 
 }  // namespace
+
+namespace {
+
+// Picture files of every format the loader reads, cut short or with bytes overwritten, convert
+// or fail but never read out of bounds.
+TEST_F(MapTest, DamagedPictureFiles) {
+  qx_temp_dir dir;
+  PALETTE pal;
+  qx_grey_palette(pal);
+  srandom(8);
+  for (const char *ext : {".bmp", ".pcx", ".tga"}) {
+    const std::string file = dir.file(std::string("good") + ext);
+    BITMAP *pic = qx_framed_picture(48, 40);
+    ASSERT_EQ(save_bitmap(file.c_str(), pic, pal), 0);
+    destroy_bitmap(pic);
+    const std::string good = qx_read_file(file);
+    const std::string bad = dir.file(std::string("bad") + ext);
+    for (int round = 0; round < 100; round++) {
+      std::string s = good;
+      if (round % 3 == 0) {
+        s.resize(static_cast<size_t>(random()) % s.size());
+      } else {
+        for (int k = 0; k < 1 + round % 5; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
+      }
+      qx_write_file(bad, s);
+      qx_map_free_raw(qx_map_archive_raw(bad.c_str()));
+      qx_texture_free_raw(qx_texture_archive_raw(bad.c_str()));
+    }
+  }
+}
+
+}  // namespace
