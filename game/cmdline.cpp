@@ -183,7 +183,8 @@ void set_startup() {
     STARTUP_CHECK = 1;
     STARTUP_STOP = 1;
   }
-  if (exist_argument_value("mem")) {
+  // As for the paths, the first mem decides: without a value of its own it keeps the size.
+  if (get_argument_str("mem")[0] != '\0') {
     int mem = get_argument_int("mem");
     if (mem > 128) mem = 128;
     if (mem <= 0) mem = 1;

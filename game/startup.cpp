@@ -142,6 +142,8 @@ void disp_common_memory_message() {
 }
 
 void my_exit(int code) {
+  // The last page flip (after the first rest), stopping the water ambience (after saving) and
+  // closing the socket layer (at the end) join this sequence with their modules.
   if (QX_INIT_ALLEGRO_OK) {
     rest(10);
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);

@@ -91,6 +91,7 @@ TEST_F(command_line, switches_give_the_settings) {
       {{"-mem", "99999999999999999999999"},   128, D, D, D, D, D, D, D, D, D, D},
       {{"-mem", "-nojoy"},                      8, 0, D, D, D, D, D, D, D, D, D},
       {{"-mem", "-5"},                          8, D, D, D, D, D, D, D, D, D, D},
+      {{"-mem", "-mem", "5"},                   8, D, D, D, D, D, D, D, D, D, D},
       {{"/mem", "16"},                         16, D, D, D, D, D, D, D, D, D, D},
       {{"-check", "-auto"},                     D, D, D, D, D, D, D, D, 1, 1, 0},
       {{"-auto", "-check"},                     D, D, D, D, D, D, D, D, 1, 1, 0},
