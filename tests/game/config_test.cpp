@@ -46,16 +46,39 @@ TEST_F(config, first_start_uses_the_defaults_and_exit_writes_every_key) {
   EXPECT_EQ(QX_CONFIG_CURRENT_RULES.asm_algorithm, 1);
   save_config_options();
 
-  EXPECT_EQ(read_key("MAIN", "DUMMY"), "5003000");
-  const std::pair<const char *, const char *> keys[] = {
-      {"MAIN", "GFX_GAME"},       {"MAIN", "BRIGHTNESS"},          {"MAIN", "TSL_ADVERTISING_DONE"},
-      {"WAVE_NUMBER", "3"},       {"WAVE_AMPLI", "0"},             {"WAVE_SPEED", "2"},
-      {"KEY_UP", "5"},            {"KEY_RIGHT", "0"},              {"TEAM_COLOR", "4"},
-      {"CONTROL_TYPE", "5"},      {"PLAYER_NAME", "5"},            {"MAIN", "SERVER_ADDRESS"},
-      {"MAIN", "PASSWORD"},       {"MAIN", "ALLOW_NETWORK_BOTS"},  {"MAIN", "LEVEL_FG"}};
-  for (const auto &[section, key] : keys) EXPECT_NE(read_key(section, key), "<missing>") << section << key;
-  EXPECT_EQ(read_key("KEY_UP", "2"), "84");
-  EXPECT_EQ(read_key("PLAYER_NAME", "5"), "Quelmo");
+  // The stamp first, then every key of the table with its default (sections group them).
+  EXPECT_EQ(qx_read_file(path),
+      "[MAIN]\n"
+      "DUMMY = 5003000\nGFX_GAME = 0\nGFX_MENU = 2\nFULLSCREEN = 1\nVIEWPORT_SIZE = 6\nBRIGHTNESS = 8\n"
+      "CURSOR_INCREASE_SPEED = 0\nFIGHTER_ATTACK = 8\nFIGHTER_DEFENSE = 8\nFIGHTER_NEW_HEALTH = 8\n"
+      "NUMBER_INFLUENCE = 8\nSFX_VOLUME = 12\nCLICK_VOLUME = 8\nWATER_VOLUME_MENU = 6\n"
+      "WATER_VOLUME_GAME = 10\nMUSIC_VOLUME = 12\nLEVEL_MAP = 0\nLEVEL_FG = 135\nLEVEL_BG = 131\n"
+      "FIGHTER_NUMBER = 16\nGAME_TIME = 8\nINFO_BAR = 1\nMOUSE_GAP = 4\nJOYSTICK_ON = 1\n"
+      "CPU_ADVANTAGE = 0\nCPU_VS_HUMAN = 1\nPAGE_FLIP = 0\nLANGUAGE = -1\nWAVE_ON = 1\n"
+      "FRAMES_PER_SEC_LIMIT = 6\nROUNDS_PER_SEC_LIMIT = 4\nSERVER_ADDRESS = 127.0.0.1\n"
+      "SERVER_PORT = 8035\nASM_ALGORITHM = 1\nPASSWORD = mevu\nMIN_MAP_RES = 4\n"
+      "USE_DEFAULT_TEXTURE = 1\nALLOW_NETWORK_BOTS = 0\nTSL_ADVERTISING_SKIP = 1\n"
+      "TSL_ADVERTISING_DONE = 0\n\n"
+      "[WAVE_NUMBER]\n"
+      "0 = 2\n1 = 2\n2 = 2\n3 = 2\n\n"
+      "[WAVE_AMPLI]\n"
+      "0 = 8\n1 = 8\n2 = 8\n3 = 8\n\n"
+      "[WAVE_SPEED]\n"
+      "0 = 6\n1 = 7\n2 = 8\n3 = 9\n\n"
+      "[KEY_UP]\n"
+      "0 = 84\n1 = 9\n2 = 84\n3 = 17\n4 = 45\n5 = 124\n\n"
+      "[KEY_LEFT]\n"
+      "0 = 82\n1 = 10\n2 = 82\n3 = 26\n4 = 41\n5 = 127\n\n"
+      "[KEY_DOWN]\n"
+      "0 = 85\n1 = 11\n2 = 85\n3 = 1\n4 = 42\n5 = 126\n\n"
+      "[KEY_RIGHT]\n"
+      "0 = 83\n1 = 12\n2 = 83\n3 = 24\n4 = 43\n5 = 125\n\n"
+      "[TEAM_COLOR]\n"
+      "0 = 0\n1 = 4\n2 = 8\n3 = 6\n4 = 10\n5 = 3\n\n"
+      "[CONTROL_TYPE]\n"
+      "0 = 1\n1 = 0\n2 = 0\n3 = 0\n4 = 0\n5 = 2\n\n"
+      "[PLAYER_NAME]\n"
+      "0 = Kelvaron\n1 = Berund\n2 = Ulbar II\n3 = Tavik\n4 = Dorvasto\n5 = Quelmo\n");
 }
 
 TEST_F(config, round_trip_keeps_every_option) {
