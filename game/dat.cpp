@@ -239,7 +239,9 @@ bool load_music() {
   nested n;
   if (!read_nested("music_dat", n)) return false;
   size_t count = std::min(n.entries.size(), static_cast<size_t>(QX_DAT_MUSIC_MAX));
-  if (!all_of_type(n, count, DAT_MIDI)) {
+  bool ok = all_of_type(n, count, DAT_MIDI);
+  for (size_t i = 0; ok && i < count; i++) ok = qx_midi_check(static_cast<MIDI *>(n.entries[i]->dat));
+  if (!ok) {
     drop_nested(n);
     return false;
   }
@@ -292,6 +294,10 @@ int load_custom_map_callback(const char *file, int, void *) {
 
 int load_custom_music_callback(const char *file, int, void *) {
   MIDI *midi = MIDI_MUSIC_NUMBER < QX_MIDI_MUSIC_SLOTS ? load_midi(file) : nullptr;
+  if (midi && !qx_midi_check(midi)) {
+    destroy_midi(midi);
+    midi = nullptr;
+  }
   if (midi) {
     MIDI_MUSIC[MIDI_MUSIC_NUMBER++] = midi;
     CUSTOM_MUSIC_OK = 1;

@@ -227,3 +227,67 @@ int qx_dat_check_object_ok(const qx_dat_check &check, const char *name) {
     if (same_name(r.name, name)) return r.content_ok ? 1 : 0;
   return 0;
 }
+
+namespace {
+
+// A variable-length quantity of at most 4 bytes.
+bool read_vlq(const unsigned char *p, int len, int &pos, uint32_t &value) {
+  value = 0;
+  for (int i = 0; i < 4; i++) {
+    if (pos >= len) return false;
+    int b = p[pos++];
+    value = (value << 7) | uint32_t(b & 0x7f);
+    if (!(b & 0x80)) return true;
+  }
+  return false;
+}
+
+bool check_track(const unsigned char *p, int len) {
+  int pos = 0, running = 0;
+  while (pos < len) {
+    uint32_t delta;
+    if (!read_vlq(p, len, pos, delta) || pos >= len) return false;
+    int status = p[pos];
+    if (status & 0x80) {
+      pos++;
+      if (status < 0xf0) running = status;
+    } else if (running) {
+      status = running;
+    } else {
+      return false;
+    }
+    if (status == 0xff) {
+      if (pos >= len) return false;
+      int type = p[pos++];
+      uint32_t n;
+      if (!read_vlq(p, len, pos, n) || n > uint32_t(len - pos)) return false;
+      pos += static_cast<int>(n);
+      if (type == 0x2f) return true;
+    } else if (status == 0xf0 || status == 0xf7) {
+      uint32_t n;
+      if (!read_vlq(p, len, pos, n) || n > uint32_t(len - pos)) return false;
+      pos += static_cast<int>(n);
+    } else if (status >= 0xf0) {
+      return false;
+    } else {
+      int n = ((status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0) ? 1 : 2;
+      if (len - pos < n) return false;
+      for (int i = 0; i < n; i++)
+        if (p[pos + i] & 0x80) return false;
+      pos += n;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+int qx_midi_check(const MIDI *midi) {
+  if (midi == nullptr) return 0;
+  for (int t = 0; t < MIDI_TRACKS; t++) {
+    const auto &track = midi->track[t];
+    if (track.len < 0 || (track.len > 0 && track.data == nullptr)) return 0;
+    if (track.len > 0 && !check_track(track.data, track.len)) return 0;
+  }
+  return 1;
+}

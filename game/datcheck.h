@@ -25,3 +25,8 @@ qx_dat_check qx_dat_check_bytes(const unsigned char *data, std::size_t size);
 // 1 when load_datafile_object(path, name) may be called safely: the first root object of that
 // name (case-insensitive, as the library matches) exists and its content is well-formed.
 int qx_dat_check_object_ok(const qx_dat_check &check, const char *name);
+
+struct MIDI;
+// 1 when every track of a loaded MIDI piece is a well-formed event stream that ends with an
+// end-of-track event inside its data: the library's player walks the events without bounds.
+int qx_midi_check(const MIDI *midi);

@@ -366,10 +366,17 @@ class CustomTest : public DatTest {
     ASSERT_EQ(save_bitmap(file.c_str(), pic, pal), 0) << file;
     destroy_bitmap(pic);
   }
+  // Three tracks of sixteen notes each, with a tempo and a program change.
   void midi_file(const std::string &file) {
-    std::string track = std::string("\x00\x90\x3c\x40\x60\x80\x3c\x40\x00\xff\x2f\x00", 12);
-    qx_write_file(file, std::string("MThd") + qxdat::be32(6) + qxdat::be16(0) + qxdat::be16(1) + qxdat::be16(96) +
-                            "MTrk" + qxdat::be32(static_cast<int32_t>(track.size())) + track);
+    std::string out = std::string("MThd") + qxdat::be32(6) + qxdat::be16(1) + qxdat::be16(3) + qxdat::be16(96);
+    for (int t = 0; t < 3; t++) {
+      std::string track = std::string("\x00\xff\x51\x03\x07\xa1\x20", 7) + std::string("\x00\xc0", 2) + char(t * 8);
+      for (int n = 0; n < 16; n++)
+        track += std::string("\x00\x90", 2) + char(60 + n) + char(0x40) + std::string("\x60\x80", 2) + char(60 + n) + char(0x40);
+      track += std::string("\x00\xff\x2f\x00", 4);
+      out += "MTrk" + qxdat::be32(static_cast<int32_t>(track.size())) + track;
+    }
+    qx_write_file(file, out);
   }
 };
 
@@ -443,6 +450,55 @@ TEST_F(CustomTest, FullTablesTakeNoMore) {
   EXPECT_EQ(RAW_MAP_NUMBER, QX_RAW_MAP_SLOTS);
   qx_map_free_raw(RAW_MAP[QX_RAW_MAP_SLOTS - 1]);
   RAW_MAP_NUMBER = 0;
+}
+
+// MIDI files cut short or with bytes overwritten load or print "-", never crash.
+TEST_F(CustomTest, DamagedMusicFiles) {
+  midi_file(music + "/tune.mid");
+  const std::string good = qx_read_file(music + "/tune.mid");
+  std::filesystem::remove(music + "/tune.mid");
+  srandom(3);
+  for (int round = 0; round < 300; round++) {
+    std::string s = good;
+    if (round % 3 == 0) {
+      s.resize(static_cast<size_t>(random()) % s.size());
+    } else {
+      for (int k = 0; k < 1 + round % 4; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
+    }
+    qx_write_file(music + "/bad.mid", s);
+    testing::internal::CaptureStdout();
+    load_custom_music();
+    testing::internal::GetCapturedStdout();
+    for (int i = 0; i < MIDI_MUSIC_NUMBER; i++) destroy_midi(MIDI_MUSIC[i]);
+    MIDI_MUSIC_NUMBER = 0;
+  }
+}
+
+// Pieces that the library loads but whose events run past their track are refused: its player
+// walks the events without looking at the track's length.
+TEST_F(CustomTest, MusicWhoseEventsLeaveTheirTrack) {
+  auto smf = [](const std::string &track) {
+    return std::string("MThd") + qxdat::be32(6) + qxdat::be16(0) + qxdat::be16(1) + qxdat::be16(96) + "MTrk" +
+           qxdat::be32(static_cast<int32_t>(track.size())) + track;
+  };
+  qx_write_file(music + "/a.mid", smf(std::string("\x00\x90\x3c\x40\x00\xff\x2f\x00", 8)));
+  qx_write_file(music + "/b.mid", smf(std::string("\x00\xff\x01\x7f\x41\x42", 6)));  // text longer than the track
+  qx_write_file(music + "/c.mid", smf(std::string("\x00\x90\x3c\x40\x10\x80\x3c", 7)));  // no end of track
+  qx_write_file(music + "/d.mid", smf(std::string("\x00\x3c\x40\x00\xff\x2f\x00", 7)));  // data before any status
+  testing::internal::CaptureStdout();
+  load_custom_music();
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "+---");
+  ASSERT_EQ(MIDI_MUSIC_NUMBER, 1);
+  destroy_midi(MIDI_MUSIC[0]);
+  MIDI_MUSIC_NUMBER = 0;
+  // The same holds for the data file's music.
+  object bad = qxdat::midi();
+  bad.data = qxdat::be16(96) + qxdat::be32(3) + std::string("\x00\xff\x2f", 3) + std::string(31 * 4, '\0');
+  qxdat::write(path, {qxdat::font_dat(), records("map_dat", {}), qxdat::nested("music_dat", {qxdat::midi(), bad})});
+  std::string log;
+  load(&log);
+  EXPECT_NE(log.find("Loading midi music - failed..."), std::string::npos) << log;
+  EXPECT_EQ(MIDI_MUSIC_NUMBER, 0);
 }
 
 TEST_F(CustomTest, NoMapAnywhereIsRefused) {
