@@ -75,9 +75,15 @@ qx_dat_check DAT_CHECK;
 
 // 1 when the data file holds an object of that name whose content is damaged.
 bool damaged_object(const char *name) {
+  if (qx_dat_check_object_ok(DAT_CHECK, name)) return false;
   for (const qx_dat_check::root &r : DAT_CHECK.roots)
-    if (qx_dat_check_object_ok(DAT_CHECK, name) == 0 && ustricmp(r.name.c_str(), name) == 0) return true;
+    if (ustricmp(r.name.c_str(), name) == 0) return true;
   return false;
+}
+
+// Palette components are 0..63; the library indexes 64-entry tables with them.
+RGB palette_entry(const RGB &c) {
+  return RGB{std::min<unsigned char>(c.r, 63), std::min<unsigned char>(c.g, 63), std::min<unsigned char>(c.b, 63), 0};
 }
 
 bool read_nested(const char *name, nested &out) {
@@ -133,7 +139,7 @@ bool load_fonts() {
   SMALL_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[2]->dat);
   BIG_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[3]->dat);
   const RGB *pal = static_cast<const RGB *>(n.entries[4]->dat);
-  for (int i = 1; i <= FONT_PALETTE_LAST; i++) GLOBAL_PALETTE[i] = pal[i];
+  for (int i = 1; i <= FONT_PALETTE_LAST; i++) GLOBAL_PALETTE[i] = palette_entry(pal[i]);
   INVISIBLE_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[5]->dat);
   return true;
 }
@@ -193,7 +199,7 @@ bool load_back() {
   }
   BACK_IMAGE = static_cast<BITMAP *>(n.entries[0]->dat);
   const RGB *pal = static_cast<const RGB *>(n.entries[1]->dat);
-  for (int i = 0; i < BACK_COLORS; i++) GLOBAL_PALETTE[BACK_FIRST_ENTRY + i] = pal[i];
+  for (int i = 0; i < BACK_COLORS; i++) GLOBAL_PALETTE[BACK_FIRST_ENTRY + i] = palette_entry(pal[i]);
   // The picture uses entries 0-45 of its own palette; move it onto 18-63 (never beyond).
   for (int y = 0; y < BACK_IMAGE->h; y++) {
     unsigned char *row = BACK_IMAGE->line[y];

@@ -61,7 +61,8 @@ object back_dat(int w, int h) {
     for (int x = 0; x < w; x++) pixels += static_cast<char>((x + y) % 46);
   object pic{"BMP ", "BACK", qxdat::be16(8) + qxdat::be16(w) + qxdat::be16(h) + pixels};
   return qxdat::nested("back_dat", {pic, qxdat::palette([](int i) {
-                                      return RGB{static_cast<unsigned char>(i % 64), 5, 6, 0};
+                                      // entry 1 out of range: it must arrive clamped
+                                      return RGB{static_cast<unsigned char>(i == 1 ? 200 : i % 64), 5, 6, 0};
                                     })});
 }
 
@@ -153,6 +154,7 @@ TEST_F(DatTest, FullFileFillsEveryTable) {
   EXPECT_EQ(GLOBAL_PALETTE[18].r, 0);
   EXPECT_EQ(GLOBAL_PALETTE[63].r, 45);
   EXPECT_EQ(GLOBAL_PALETTE[63].g, 5);
+  EXPECT_EQ(GLOBAL_PALETTE[19].r, 63);
   // Four effects: time, win, connect, go; click and loose hold none.
   EXPECT_EQ(LOADED_SFX, 1);
   ASSERT_TRUE(SAMPLE_SFX_TIME && SAMPLE_SFX_WIN && SAMPLE_SFX_CONNECT && SAMPLE_SFX_GO);
