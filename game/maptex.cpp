@@ -7,9 +7,9 @@ void set_fg_texture_palette(int texture);
 void set_bg_texture_palette(int texture);
 
 void qx_maptex_set_fg_palette(int map, int tex, int network, int random, int use) {
-  set_fg_texture_palette(qx_maptex_real_texture_number(map, tex, network, random, use));
+  set_fg_texture_palette(calc_real_texture_number(map, tex, network, random, use));
 }
 
 void qx_maptex_set_bg_palette(int map, int tex, int network, int random, int use) {
-  set_bg_texture_palette(qx_maptex_real_texture_number(map, tex, network, random, use));
+  set_bg_texture_palette(calc_real_texture_number(map, tex, network, random, use));
 }

@@ -239,7 +239,7 @@ const char *qx_texture_get_system_name(int n) {
   return TEXTURE_NAME_BUFFER;
 }
 
-int qx_maptex_real_texture_number(int map, int tex, int network, int random, int use) {
+int calc_real_texture_number(int map, int tex, int network, int random, int use) {
   if (!use) return tex;
   char sys[QX_MAP_SYSTEM_NAME_SIZE + 1];
   std::memcpy(sys, qx_map_get_system_name(map, network, random), sizeof sys);
@@ -252,20 +252,20 @@ int qx_maptex_real_texture_number(int map, int tex, int network, int random, int
 int qx_maptex_is_custom_texture_used(int map, int, int network, int random, int use) {
   if (!use) return 0;
   // A sentinel below every texture number tells whether the lookup found one.
-  return qx_maptex_real_texture_number(map, -1, network, random, use) != -1 ? 1 : 0;
+  return calc_real_texture_number(map, -1, network, random, use) != -1 ? 1 : 0;
 }
 
 BITMAP *qx_maptex_create_map(int map, int fg, int bg, int network, int random, int min_w, int min_h,
                              int use) {
-  bg = qx_maptex_real_texture_number(map, bg, network, random, use);
-  fg = qx_maptex_real_texture_number(map, fg, network, random, use);
+  bg = calc_real_texture_number(map, bg, network, random, use);
+  fg = calc_real_texture_number(map, fg, network, random, use);
   return qx_map_create_textured(map, fg, bg, network, random, min_w, min_h);
 }
 
 BITMAP *qx_maptex_create_fg(int map, int tex, int network, int random, int use) {
-  return qx_texture_create_fg(qx_maptex_real_texture_number(map, tex, network, random, use));
+  return qx_texture_create_fg(calc_real_texture_number(map, tex, network, random, use));
 }
 
 BITMAP *qx_maptex_create_bg(int map, int tex, int network, int random, int use) {
-  return qx_texture_create_bg(qx_maptex_real_texture_number(map, tex, network, random, use));
+  return qx_texture_create_bg(calc_real_texture_number(map, tex, network, random, use));
 }

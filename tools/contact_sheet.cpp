@@ -109,8 +109,8 @@ int main(int argc, char **argv) {
   for (int i = 0; i < RAW_MAP_NUMBER; i++) {
     const int x0 = (i % COLUMNS) * CELL_W + 8, y0 = HEADER + (i / COLUMNS) * CELL_H;
     const int own = qx_maptex_is_custom_texture_used(i, DEFAULT_FG, 0, 0, 1);
-    const int fg = qx_maptex_real_texture_number(i, DEFAULT_FG, 0, 0, 1);
-    const int bg = qx_maptex_real_texture_number(i, DEFAULT_BG, 0, 0, 1);
+    const int fg = calc_real_texture_number(i, DEFAULT_FG, 0, 0, 1);
+    const int bg = calc_real_texture_number(i, DEFAULT_BG, 0, 0, 1);
     PALETTE pal;
     std::memset(pal, 0, sizeof pal);
     texture_colors(fg, QX_TEXTURE_FG_BASE, pal);

@@ -170,7 +170,7 @@ TEST_F(DatTest, FullFileFillsEveryTable) {
   EXPECT_EQ(LOADED_MUSIC, 1);
   // The map's own texture is found through the loaded tables.
   order_map();
-  EXPECT_EQ(qx_maptex_real_texture_number(1, 120, 0, 0, 1), 128 + 2);
+  EXPECT_EQ(calc_real_texture_number(1, 120, 0, 0, 1), 128 + 2);
 }
 
 TEST_F(DatTest, Capacities) {

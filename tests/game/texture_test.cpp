@@ -266,8 +266,8 @@ TEST_F(TextureTest, MapBringsItsOwnTexture) {
   add_maptex(make_texture(8, 8, "framed", [](int x, int y) { return (x + y) % 4; }));
   add_map(qx_framed_map(40, 40));  // system name "framed"
   const int own = 128 + 1 + 2;
-  EXPECT_EQ(qx_maptex_real_texture_number(0, 120, 0, 0, 1), own);
-  EXPECT_EQ(qx_maptex_real_texture_number(0, 120, 0, 0, 0), 120);
+  EXPECT_EQ(calc_real_texture_number(0, 120, 0, 0, 1), own);
+  EXPECT_EQ(calc_real_texture_number(0, 120, 0, 0, 0), 120);
   EXPECT_EQ(qx_maptex_is_custom_texture_used(0, 120, 0, 0, 1), 1);
   EXPECT_EQ(qx_maptex_is_custom_texture_used(0, 120, 0, 0, 0), 0);
 
@@ -289,11 +289,11 @@ TEST_F(TextureTest, MapBringsItsOwnTexture) {
 
   // A custom texture named like the map comes before the map texture.
   add_texture(make_texture(6, 6, "framed", [](int, int) { return 0; }));
-  EXPECT_EQ(qx_maptex_real_texture_number(0, 120, 0, 0, 1), 129);
+  EXPECT_EQ(calc_real_texture_number(0, 120, 0, 0, 1), 129);
   // A map without its own texture keeps the chosen ones.
   add_map(qx_framed_map(50, 50));
   std::memcpy(RAW_MAP[1]->system_name, "lonely\0\0\0\0\0\0\0\0\0\0", 16);
-  EXPECT_EQ(qx_maptex_real_texture_number(1, 125, 0, 0, 1), 125);
+  EXPECT_EQ(calc_real_texture_number(1, 125, 0, 0, 1), 125);
   EXPECT_EQ(qx_maptex_is_custom_texture_used(1, 125, 0, 0, 1), 0);
 }
 
