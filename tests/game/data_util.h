@@ -63,8 +63,8 @@ inline std::string qx_map_bytes(int size, int w, int h, const std::vector<int> &
   qx_serial_set_int(&s[0], size);
   qx_serial_set_short(&s[4], static_cast<short>(w));
   qx_serial_set_short(&s[6], static_cast<short>(h));
-  std::strncpy(&s[8], sys, 16);
-  std::strncpy(&s[24], name, 32);
+  std::memcpy(&s[8], sys, strnlen(sys, 16));
+  std::memcpy(&s[24], name, strnlen(name, 32));
   for (int b : body) s += static_cast<char>(static_cast<signed char>(b));
   return s;
 }
