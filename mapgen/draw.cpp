@@ -11,10 +11,10 @@
 // ---- the worms' trigonometry ----
 // A worm's step is truncated (v + r x cos(a x pi / 180)) in double precision, a in whole degrees. Away
 // from multiples of 30 degrees r x cos(a) lies more than 1e-4 from a whole number for every radius the
-// worms use, so every machine's cos gives the same pixel. At multiples of 30 the true value is whole or
-// half and the last bit of the double decides the pixel (cos(270 x pi / 180) is -1.8e-16, which moves
-// a step from 5 to 4): those doubles are pinned, correctly rounded, for every angle worms reach
-// (headings from -210 to 555, checked 180 degrees either side).
+// worms use, so every machine's cos gives the same pixel. At multiples of 30 one of the two is whole or
+// half in truth, and the last bit of the double decides the pixel (cos(270 x pi / 180) is -1.8e-16,
+// which takes 5 + 5 x cos to 4): those doubles are pinned, correctly rounded, for every angle worms
+// reach (headings from -210 to 555, checked 180 degrees either side).
 
 constexpr double PI = 3.14159265358979323846;
 constexpr int PINNED_FIRST = -390;

@@ -100,11 +100,17 @@ TEST(MapGenDraw, EveryRoutineSizeAndGridWritesAValidMap) {
             EXPECT_EQ(bmp.cells.w, map_size[s].w);
             EXPECT_EQ(bmp.cells.h, map_size[s].h);
             ASSERT_EQ(bmp.palette_entries, 256);
-            for (int i : {0, 255}) {
-              int v = i == 0 ? 0 : 255;
-              EXPECT_EQ(bmp.palette[4 * i], v);
+            // greys from black to white in 64 steps of four entries
+            EXPECT_EQ(bmp.palette[0], 0);
+            EXPECT_EQ(bmp.palette[4 * 255], 255);
+            for (int i = 0; i < 256; i++) {
+              const int v = bmp.palette[4 * i];
               EXPECT_EQ(bmp.palette[4 * i + 1], v);
               EXPECT_EQ(bmp.palette[4 * i + 2], v);
+              EXPECT_EQ(v, bmp.palette[4 * (i & ~3)]) << i;
+              if (i >= 4) {
+                EXPECT_LT(bmp.palette[4 * (i - 4)], v) << i;
+              }
             }
             c = bmp.cells;
           } else {
