@@ -171,6 +171,7 @@ int main(int argc, char **argv) {
                 fighters, per_round[0] / per_round[1]);
     std::fflush(stdout);
     for (battle_copy &z : b) destroy_bitmap(z.disp);
+    CURRENT_AREA_DISP = nullptr;
     CURRENT_MESH = nullptr;
     CURRENT_AREA = nullptr;
     CURRENT_ARMY = nullptr;

@@ -4,6 +4,8 @@
 
 #include <allegro.h>
 
+#include <vector>
+
 #include "game/army.h"
 #include "game/cmdline.h"
 #include "game/config.h"
@@ -39,6 +41,37 @@ int COLORS_PER_TEAM = 21;
 int COLOR_FIRST_ENTRY[6] = {128, 149, 170, 191, 212, 233};
 
 namespace {
+// The fast loop's occupancy grid and the state it was filled for; it is kept from pass to pass
+// and filled again when the battle changed under it.
+struct occupancy {
+  std::vector<uint8_t> bytes;
+  std::vector<int32_t> home;
+  const area_place *area = nullptr;
+  const fighter *army = nullptr;
+  int w = 0, h = 0, army_size = 0, teams = 0;
+  bool valid = false;
+} GRID;
+
+uint8_t *fast_grid(int teams) {
+  const bool same = GRID.valid && GRID.area == CURRENT_AREA && GRID.army == CURRENT_ARMY &&
+                    GRID.w == CURRENT_AREA_W && GRID.h == CURRENT_AREA_H &&
+                    GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams;
+  if (!same) {
+    GRID.bytes.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
+    GRID.home.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
+    boost_fill_grid(GRID.bytes.data(), GRID.home.data(), CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA,
+                    CURRENT_AREA_W, CURRENT_AREA_H, teams);
+    GRID.area = CURRENT_AREA;
+    GRID.army = CURRENT_ARMY;
+    GRID.w = CURRENT_AREA_W;
+    GRID.h = CURRENT_AREA_H;
+    GRID.army_size = CURRENT_ARMY_SIZE;
+    GRID.teams = teams;
+    GRID.valid = true;
+  }
+  return GRID.bytes.data();
+}
+
 int strength(int n) {
   if (n < 0) n = 0;
   if (n > 20) n = 20;
@@ -176,7 +209,10 @@ void fighter_pass_setup(fighter_pass_values *v) {
   }
 }
 
+void fighter_grid_reset() { GRID.valid = false; }
+
 void init_move_fighters() {
+  fighter_grid_reset();
   for (int h = 0; h < 2; ++h)
     for (int d = 0; d < 12; ++d)
       for (int j = 0; j < 5; ++j) {
@@ -235,14 +271,17 @@ void move_fighters() {
   const int half = (GLOBAL_CLOCK / 3) % 2;
   if (STARTUP_ASM && QX_CONFIG_CURRENT_RULES.asm_algorithm) {
     const bool draw = flat_picture(CURRENT_AREA_BACK) && flat_picture(CURRENT_AREA_DISP);
+    uint8_t *grid = fast_grid(playing_teams());
     boost_move_fighters(CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
-                        CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence, v.new_health,
+                        CURRENT_AREA_H, CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence, v.new_health,
                         QX_FIGHTER_MAX_HEALTH, 0, start, -GLOBAL_CLOCK,
                         FIGHTER_MOVE_XY_ASM[half][0], FIGHTER_MOVE_OFFSET_ASM[half][0],
                         draw ? CURRENT_AREA_BACK->line[0] : nullptr,
                         draw ? CURRENT_AREA_DISP->line[0] : nullptr, COLOR_FIRST_ENTRY,
-                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams());
+                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams(),
+                        grid, GRID.home.data());
   } else {
+    fighter_grid_reset();
     move_fighters_plain(v, start, half);
   }
 }

@@ -161,6 +161,7 @@ TEST_P(FighterCombat, SideBlowBeatsHealingTheFriendAheadAndWalledFightersIdle) {
 
   // Without the enemy the friend ahead is healed, up to full health.
   g.army[e].team = 0;
+  fighter_grid_reset();
   g.cell(2, 1).side[0].target = -GLOBAL_CLOCK;
   g.cell(2, 1).side[0].grad_dir = mesh_pack_grad_dir(0, 0);
   run_pass(GetParam());
@@ -242,6 +243,7 @@ TEST_P(FighterCombat, FirstFighterScanStartAndSense) {
   g.army[0] = fighter{2, 2, QX_FIGHTER_FULL_HEALTH, 0, 0};
   for (auto &p : g.area) p.fighter = QX_MESH_NONE;
   g.area[2 * g.w + 2].fighter = 0;
+  fighter_grid_reset();
   GLOBAL_CLOCK = 3;  // start 0, half 1
   run_pass(GetParam());
   EXPECT_EQ(mesh_direction(s.grad_dir), GetParam() == PLAIN ? 1 : 0);
@@ -386,7 +388,7 @@ struct random_battle {
 TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
   std::mt19937 rng(12345);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  for (int round = 0; round < 60; ++round) {
+  for (int round = 0; round < 120; ++round) {
     const int w = pick(8, 40), h = pick(8, 30), teams = pick(1, 6);
     std::vector<std::string> rows(h, std::string(w, '#'));
     for (int y = 1; y < h - 1; ++y)
@@ -435,14 +437,21 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
     disp_b = disp_a;
     int active_a[6] = {}, active_b[6] = {};
     int sense_a = 0, sense_b = 0;
+    // Even battles keep one occupancy grid through all their passes; odd ones run without.
+    std::vector<uint8_t> grid(npix);
+    std::vector<int32_t> home(a.army.size() + 1);
+    uint8_t *use_grid = round % 2 ? nullptr : grid.data();
+    if (use_grid)
+      boost_fill_grid(use_grid, home.data(), a.army.data(), static_cast<int>(a.army.size()),
+                      a.area.data(), w, h, teams);
     for (int pass = 0; pass < 4; ++pass) {
       const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
       const int start = (gc / 6) % 12, half = (gc / 3) % 2;
       sense_a = boost_move_fighters(a.army.data(), static_cast<int>(a.army.size()), a.area.data(),
-                                    w, a.cells.data(), active_a, attack, defence, new_health,
+                                    w, h, a.cells.data(), active_a, attack, defence, new_health,
                                     16383, sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
                                     FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
-                                    first, 21, LOCAL_DIR, teams);
+                                    first, 21, LOCAL_DIR, teams, use_grid, home.data());
       sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
                              b.cells.data(), active_b, attack, defence, new_health, sense_b,
                              start, -gc, half, back.data(), disp_b.data(), first,
