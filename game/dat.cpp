@@ -267,7 +267,8 @@ int walk_sorted(const char *dir, int (*callback)(const char *, int, void *)) {
     static_cast<std::vector<std::string> *>(param)->push_back(name);
     return 0;
   };
-  for_each_file_ex(pattern.c_str(), 0, FA_DIREC, collect, &files);
+  // Hidden files (the repository's .keep markers among them) are no custom data.
+  for_each_file_ex(pattern.c_str(), 0, FA_DIREC | FA_HIDDEN, collect, &files);
   std::sort(files.begin(), files.end());
   for (const std::string &f : files) callback(f.c_str(), 0, nullptr);
   return static_cast<int>(files.size());

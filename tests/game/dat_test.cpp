@@ -383,10 +383,12 @@ class CustomTest : public DatTest {
 };
 
 TEST_F(CustomTest, FilesAreTakenInNameOrder) {
-  // Made in an order unlike the names, with a text file, a sub-directory and an unplayable picture.
+  // Made in an order unlike the names, with a text file, a hidden file, a sub-directory and an
+  // unplayable picture.
   picture(maps + "/zeta.bmp", qx_framed_picture(20, 20));
   picture(maps + "/beta.pcx", qx_framed_picture(50, 50));
   qx_write_file(maps + "/alpha.txt", "not a picture");
+  qx_write_file(maps + "/.keep", "");
   picture(maps + "/Delta.bmp", qx_framed_picture(40, 40));
   picture(maps + "/gamma.tga", qx_framed_picture(45, 45));
   std::filesystem::create_directory(maps + "/sub.bmp");
