@@ -45,6 +45,7 @@ namespace {
 // and filled again when the battle changed under it.
 struct occupancy {
   std::vector<uint8_t> bytes;
+  std::vector<int16_t> health;
   std::vector<int32_t> home;
   const area_place *area = nullptr;
   const fighter *army = nullptr;
@@ -58,8 +59,9 @@ uint8_t *fast_grid(int teams) {
                     GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams;
   if (!same) {
     GRID.bytes.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
+    GRID.health.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
     GRID.home.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
-    boost_fill_grid(GRID.bytes.data(), GRID.home.data(), CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA,
+    boost_fill_grid(GRID.bytes.data(), GRID.health.data(), GRID.home.data(), CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA,
                     CURRENT_AREA_W, CURRENT_AREA_H, teams);
     GRID.area = CURRENT_AREA;
     GRID.army = CURRENT_ARMY;
@@ -279,7 +281,7 @@ void move_fighters() {
                         draw ? CURRENT_AREA_BACK->line[0] : nullptr,
                         draw ? CURRENT_AREA_DISP->line[0] : nullptr, COLOR_FIRST_ENTRY,
                         COLORS_PER_TEAM, LOCAL_DIR, playing_teams(),
-                        grid, GRID.home.data());
+                        grid, GRID.health.data(), GRID.home.data());
   } else {
     fighter_grid_reset();
     move_fighters_plain(v, start, half);

@@ -37,9 +37,10 @@ struct fighter_pass_values {
 void fighter_pass_setup(fighter_pass_values *v);
 
 void init_move_fighters();
-// The fast pass keeps an occupancy grid of the area from one pass to the next. Whatever moves
-// fighters or changes their teams between passes, other than the fighter pass itself and team
-// elimination, must call this (the set-up does, through init_move_fighters).
+// The fast pass keeps an occupancy grid of the area (occupants' teams and health) from one
+// pass to the next. Whatever moves fighters or changes their teams or health between passes,
+// other than the fighter pass itself and team elimination, must call this (the set-up does,
+// through init_move_fighters).
 void fighter_grid_reset();
 void move_fighters();
 int get_main_dir(mesh_cell *cell, int team, int sense, int start);

@@ -1,11 +1,10 @@
 // Fast fighter loop. Fighters act strictly in array order, each seeing what the previous ones
 // did, so the speed comes from memory traffic and branches rather than from doing several
 // fighters at once:
-// - an occupancy grid (one byte per pixel: wall, empty, or the occupant's team) and the cell
-//   under each fighter, kept by the caller from pass to pass and updated here with every move
-//   and conversion, answer the five tries and the blocked case from a few bytes that stay in
-//   the cache; fighter records and area entries are read only for the fighter that is struck
-//   or healed, and for a move;
+// - an occupancy grid (per pixel: wall, empty, or the occupant's team, and its health) and the
+//   cell under each fighter, kept by the caller from pass to pass and updated here with every
+//   move, blow and conversion, answer the five tries and the blocked case from data that stays
+//   near in the cache; a fighter record is written only when its health or team changes;
 // - the tries are tested together and the blocked case is chosen without branches;
 // - the coming fighters' neighbourhoods, cells, neighbour cells and victims are prefetched in
 //   stages;
@@ -43,6 +42,7 @@ constexpr int AHEAD_VICTIM = 4;   // the fighter record it may strike
 constexpr uint8_t GRID_WALL = 0;
 constexpr uint8_t GRID_EMPTY = 1;
 constexpr uint8_t GRID_TEAM0 = 2;     // occupant of team t: GRID_TEAM0 + t
+constexpr unsigned GRID_TEAM0u = GRID_TEAM0;
 constexpr uint8_t GRID_NO_TEAM = 15;  // occupant outside teams 0 to 5: everybody's enemy
 
 inline uint64_t load_place(const area_place *p) {
@@ -66,7 +66,8 @@ struct pass {
   uint8_t *back, *disp;  // both null: nothing is drawn
   unsigned teams;
   uint8_t *grid;
-  int32_t *home;  // with the grid: the cell under each fighter
+  int16_t *health;  // with the grid: the health of each pixel's occupant
+  int32_t *home;    // with the grid: the cell under each fighter
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
   int off[60], xy[60], local[32], attack[6], defence[6], new_health[6], first[6], colors;
@@ -249,22 +250,46 @@ struct pass {
         const int j = __builtin_ctz(open);
         grid[pos + o[j]] = me;
         grid[pos] = GRID_EMPTY;
+        health[pos + o[j]] = f->health;
         home[i] = here[o[j]].cell;
         move(f, i, here, pos, d, j);
         continue;
       }
       // Blocked: a blow straight ahead, a lighter one to the sides, else heal the friend ahead.
+      // The health comes from the grid; the record is written only when it changes.
       bool blow;
       const int at = blocked_target(c, o, me, &blow);
       if (at == 0) continue;
-      fighter *v = army + here[at].fighter;
+      const int old = health[pos + at];
       if (blow) {
-        const int h = strike(v, c[0] != me && c[0] >= GRID_TEAM0 ? attack[t] : attack[t] >> 4, t);
-        const unsigned vt = static_cast<unsigned>(static_cast<int>(v->team));
-        if (vt == t) grid[pos + at] = me;
-        if (disp != nullptr && vt < 6) disp[pos + at] = colour(static_cast<int>(vt), h);
+        const bool e0 = c[0] != me && c[0] >= GRID_TEAM0, e1 = c[1] != me && c[1] >= GRID_TEAM0;
+        int h = static_cast<int16_t>(old - (e0 ? attack[t] : attack[t] >> 4));
+        uint8_t code = e0 ? c[0] : e1 ? c[1] : c[2];
+        fighter *v = army + here[at].fighter;
+        if (h <= 0) {
+          const int nh = new_health[t];
+          h += nh;
+          if (h < 0) h += ((-h + nh - 1) / nh) * nh;
+          v->team = static_cast<int8_t>(t);
+          code = me;
+          grid[pos + at] = me;
+        }
+        v->health = static_cast<int16_t>(h);
+        health[pos + at] = static_cast<int16_t>(h);
+        if (disp != nullptr) {
+          // An occupant outside the playing teams is drawn by its record, as long as it has a
+          // team colour at all.
+          const unsigned vt = code != GRID_NO_TEAM ? code - GRID_TEAM0u
+                                                   : static_cast<unsigned>(static_cast<int>(v->team));
+          if (vt < 6) disp[pos + at] = colour(static_cast<int>(vt), h);
+        }
       } else {
-        const int h = heal(v, t);
+        int h = old + defence[t];
+        h = h > max_health ? max_health : h;
+        if (h != old) {
+          health[pos + at] = static_cast<int16_t>(h);
+          army[here[at].fighter].health = static_cast<int16_t>(h);
+        }
         if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), h);
       }
     }
@@ -317,24 +342,29 @@ struct pass {
 };
 }  // namespace
 
-void boost_fill_grid(uint8_t *grid, int32_t *home, const fighter *army, int army_size,
-                     const area_place *area, int area_w, int area_h, int teams) {
+void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighter *army,
+                     int army_size, const area_place *area, int area_w, int area_h, int teams) {
   const int n = area_w * area_h;
   for (int p = 0; p < n; ++p) {
     const uint64_t v = load_place(area + p);
-    grid[p] = static_cast<int32_t>(v) == QX_MESH_NONE          ? GRID_WALL
-              : static_cast<int32_t>(v >> 32) == QX_MESH_NONE ? GRID_EMPTY
-                                                              : GRID_NO_TEAM;
+    const int32_t cell = static_cast<int32_t>(v), who = static_cast<int32_t>(v >> 32);
+    health[p] = 0;
+    if (cell == QX_MESH_NONE) {
+      grid[p] = GRID_WALL;
+    } else if (who == QX_MESH_NONE) {
+      grid[p] = GRID_EMPTY;
+    } else {
+      const fighter &f = army[who];
+      grid[p] = f.team >= 0 && f.team < teams && f.team < 6
+                    ? static_cast<uint8_t>(GRID_TEAM0 + f.team)
+                    : GRID_NO_TEAM;
+      health[p] = f.health;
+    }
   }
-  // Fighters of the playing teams where the area holds them; any other occupant stays
-  // everybody's enemy.
+  // Every fighter gets its cell: one of no team may join a team during the pass.
   for (int i = 0; i < army_size; ++i) {
-    const fighter &f = army[i];
-    // Every fighter gets its cell: one of no team may join a team during the pass.
-    const int p = f.y * area_w + f.x;
+    const int p = army[i].y * area_w + army[i].x;
     home[i] = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
-    if (f.team < 0 || f.team >= teams || f.team >= 6 || home[i] == QX_MESH_NONE) continue;
-    if (area[p].fighter == i) grid[p] = static_cast<uint8_t>(GRID_TEAM0 + f.team);
   }
 }
 
@@ -344,7 +374,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
                         int start, int minus_clock, const int *move_xy, const int *move_offset,
                         uint8_t *back, uint8_t *disp, const int *color_first_entry,
                         int colors_per_team, const int *local_dir, int teams, uint8_t *grid,
-                        int32_t *home) {
+                        int16_t *health, int32_t *home) {
   const bool draw = back != nullptr && disp != nullptr;
   pass p;
   p.army = army;
@@ -360,8 +390,10 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.back = draw ? back : nullptr;
   p.disp = draw ? disp : nullptr;
   p.teams = teams < 0 ? 0u : static_cast<unsigned>(teams > 6 ? 6 : teams);
-  p.grid = home != nullptr ? grid : nullptr;
-  p.home = grid != nullptr ? home : nullptr;
+  const bool kept = grid != nullptr && health != nullptr && home != nullptr;
+  p.grid = kept ? grid : nullptr;
+  p.health = kept ? health : nullptr;
+  p.home = kept ? home : nullptr;
   std::memcpy(p.off, move_offset, sizeof p.off);
   std::memcpy(p.xy, move_xy, sizeof p.xy);
   std::memcpy(p.local, local_dir, sizeof p.local);

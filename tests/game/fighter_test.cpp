@@ -167,6 +167,7 @@ TEST_P(FighterCombat, SideBlowBeatsHealingTheFriendAheadAndWalledFightersIdle) {
   run_pass(GetParam());
   EXPECT_EQ(g.army[f].health, 1064);
   g.army[f].health = QX_FIGHTER_FULL_HEALTH - 10;
+  fighter_grid_reset();
   run_pass(GetParam());
   EXPECT_EQ(g.army[f].health, QX_FIGHTER_FULL_HEALTH);
 }
@@ -439,11 +440,12 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
     int sense_a = 0, sense_b = 0;
     // Even battles keep one occupancy grid through all their passes; odd ones run without.
     std::vector<uint8_t> grid(npix);
+    std::vector<int16_t> health(npix);
     std::vector<int32_t> home(a.army.size() + 1);
     uint8_t *use_grid = round % 2 ? nullptr : grid.data();
     if (use_grid)
-      boost_fill_grid(use_grid, home.data(), a.army.data(), static_cast<int>(a.army.size()),
-                      a.area.data(), w, h, teams);
+      boost_fill_grid(use_grid, health.data(), home.data(), a.army.data(),
+                      static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
     for (int pass = 0; pass < 4; ++pass) {
       const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
       const int start = (gc / 6) % 12, half = (gc / 3) % 2;
@@ -451,7 +453,8 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
                                     w, h, a.cells.data(), active_a, attack, defence, new_health,
                                     16383, sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
                                     FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
-                                    first, 21, LOCAL_DIR, teams, use_grid, home.data());
+                                    first, 21, LOCAL_DIR, teams, use_grid, health.data(),
+                                    home.data());
       sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
                              b.cells.data(), active_b, attack, defence, new_health, sense_b,
                              start, -gc, half, back.data(), disp_b.data(), first,
