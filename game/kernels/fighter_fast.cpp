@@ -96,6 +96,9 @@ struct pass {
         __builtin_prefetch(grid + p - area_w - 1, 1);
         __builtin_prefetch(grid + p - 1, 1);
         __builtin_prefetch(grid + p + area_w - 1, 1);
+        __builtin_prefetch(health + p - area_w - 1, 1);
+        __builtin_prefetch(health + p - 1, 1);
+        __builtin_prefetch(health + p + area_w - 1, 1);
       } else {
         __builtin_prefetch(a - area_w - 1, 1);
         __builtin_prefetch(a - area_w + 1, 1);
@@ -126,9 +129,13 @@ struct pass {
           if (grid != nullptr) {
             const uint8_t *gp = grid + p;
             const uint8_t b[5] = {gp[o[0]], gp[o[1]], gp[o[2]], gp[o[3]], gp[o[4]]};
+            const unsigned open = (b[0] == GRID_EMPTY) | ((b[1] == GRID_EMPTY) << 1) |
+                                  ((b[2] == GRID_EMPTY) << 2) | ((b[3] == GRID_EMPTY) << 3) |
+                                  ((b[4] == GRID_EMPTY) << 4);
             bool strike;
-            const int at = blocked_target(b, o, static_cast<uint8_t>(GRID_TEAM0 + g.team), &strike);
-            if (at != 0) __builtin_prefetch(area + p + at);
+            const int at = open != 0 ? o[__builtin_ctz(open)]
+                                     : blocked_target(b, o, static_cast<uint8_t>(GRID_TEAM0 + g.team), &strike);
+            if (at != 0) __builtin_prefetch(area + p + at, 1);
           } else {
             const area_place *a = area + p;
             for (int j = 0; j < 3; ++j) {
