@@ -179,16 +179,20 @@ struct pass {
       s->target = minus_clock;
       const int8_t *ord = SCAN.dir[sense][start];
       sense ^= 1;
-      int best = start;
-      int32_t bestval = 2000000 * 256;
+      // The first strictly smallest word in visiting order, as a minimum of keys (word, place
+      // in the order): a tree instead of a chain of twelve comparisons. The start direction
+      // with the unreached word is place 0, so a neighbour equal to it does not win.
+      int64_t key[12];
       for (int k = 0; k < 12; ++k) {
-        const int dir = ord[k];
-        const int32_t l = c->link[dir];
-        const int32_t w = l >= 0 ? mesh[l].side[t].grad_dir : INT32_MAX;
-        const bool better = w < bestval;
-        best = better ? dir : best;
-        bestval = better ? w : bestval;
+        const int32_t l = c->link[ord[k]];
+        key[k] = l >= 0 ? (static_cast<int64_t>(mesh[l].side[t].grad_dir) * 16 + k) : INT64_MAX;
       }
+      const auto lo = [](int64_t a, int64_t b) { return a < b ? a : b; };
+      const int64_t m = lo(lo(lo(lo(key[0], key[1]), lo(key[2], key[3])),
+                              lo(lo(key[4], key[5]), lo(key[6], key[7]))),
+                           lo(lo(lo(key[8], key[9]), lo(key[10], key[11])),
+                              static_cast<int64_t>(2000000 * 256) * 16));
+      const int best = ord[m & 15];
       s->grad_dir = static_cast<int32_t>((static_cast<uint32_t>(s->grad_dir) & ~0xffu) |
                                          static_cast<uint32_t>(best));
       return best;
