@@ -96,9 +96,6 @@ struct pass {
         __builtin_prefetch(grid + p - area_w - 1, 1);
         __builtin_prefetch(grid + p - 1, 1);
         __builtin_prefetch(grid + p + area_w - 1, 1);
-        __builtin_prefetch(health + p - area_w - 1, 1);
-        __builtin_prefetch(health + p - 1, 1);
-        __builtin_prefetch(health + p + area_w - 1, 1);
       } else {
         __builtin_prefetch(a - area_w - 1, 1);
         __builtin_prefetch(a - area_w + 1, 1);
@@ -113,8 +110,6 @@ struct pass {
       const int32_t gc = home != nullptr ? home[i + AHEAD_CELL] : area[g.y * area_w + g.x].cell;
       if (gc >= 0 && playing(g)) {
         __builtin_prefetch(&mesh[gc].side[g.team], 1);
-        __builtin_prefetch(&mesh[gc].link[0]);
-        __builtin_prefetch(&mesh[gc].link[11]);
       }
     }
     if (i + AHEAD_NEAR < army_size) {
