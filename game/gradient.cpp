@@ -13,13 +13,13 @@ namespace {
 
 int clamp_teams(int teams) { return teams < 0 ? 0 : teams > QX_MESH_TEAMS ? QX_MESH_TEAMS : teams; }
 
+// One kernel per team count from 3 to 6; every other count takes the two-team kernel.
 using kernel = void (*)(mesh_cell *, mesh_cell *, int, int);
-constexpr kernel DOWN[7] = {boost_gradient_down_2, boost_gradient_down_2, boost_gradient_down_2,
-                            boost_gradient_down_3, boost_gradient_down_4, boost_gradient_down_5,
-                            boost_gradient_down_6};
-constexpr kernel UP[7] = {boost_gradient_up_2, boost_gradient_up_2, boost_gradient_up_2,
-                          boost_gradient_up_3, boost_gradient_up_4, boost_gradient_up_5,
-                          boost_gradient_up_6};
+constexpr kernel DOWN[5] = {boost_gradient_down_2, boost_gradient_down_3, boost_gradient_down_4,
+                            boost_gradient_down_5, boost_gradient_down_6};
+constexpr kernel UP[5] = {boost_gradient_up_2, boost_gradient_up_3, boost_gradient_up_4,
+                          boost_gradient_up_5, boost_gradient_up_6};
+int kernel_index(int teams) { return teams >= 3 && teams <= 6 ? teams - 2 : 0; }
 
 void spread_from(mesh_cell &c, int d, int teams) {
   const int32_t l = c.link[d];
@@ -54,12 +54,12 @@ void spread_gradient_plain(int d, int teams) {
 
 void spread_gradient_fast(int d, int teams) {
   if (CURRENT_MESH == nullptr || CURRENT_MESH_SIZE < 2 || d < 0 || d >= QX_MESH_DIRECTIONS) return;
-  teams = clamp_teams(teams);
+  const int k = kernel_index(teams);
   const int sources = CURRENT_MESH_SIZE - 1;
   if (gradient_forward(d))
-    DOWN[teams](CURRENT_MESH, CURRENT_MESH, sources, d);
+    DOWN[k](CURRENT_MESH, CURRENT_MESH, sources, d);
   else
-    UP[teams](CURRENT_MESH, CURRENT_MESH + CURRENT_MESH_SIZE - 1, sources, d);
+    UP[k](CURRENT_MESH, CURRENT_MESH + CURRENT_MESH_SIZE - 1, sources, d);
 }
 
 void spread_single_gradient() {

@@ -11,6 +11,6 @@ bool gradient_forward(int d);
 // asm_algorithm are set.
 void spread_single_gradient();
 // The two variants of one pass in direction d for team numbers 0 to teams - 1 (the fast one
-// handles at least two teams, as its kernels do).
+// has kernels for 3 to 6 teams and handles teams 0 and 1 for any other count).
 void spread_gradient_plain(int d, int teams);
 void spread_gradient_fast(int d, int teams);

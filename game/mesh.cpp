@@ -169,17 +169,13 @@ int create_mesh_from_bitmap(BITMAP *bicolor) {
 }
 
 int create_mesh() {
-  CURRENT_MESH = nullptr;
-  CURRENT_MESH_SIZE = 0;
-  CURRENT_AREA_W = 0;
-  CURRENT_AREA_H = 0;
   int min_w, min_h, zoom = 1;
   min_map_res(&min_w, &min_h);
   BITMAP *bicolor = qx_map_create_bicolor(CONFIG_LEVEL_MAP, BICOLOR_WALL, 2, QX_NETWORK_ON,
                                           QX_RANDOM_ON, min_w, min_h, &zoom);
-  if (bicolor == nullptr) return -1;
+  // Without a bitmap this only clears the mesh globals and fails.
   const int result = create_mesh_from_bitmap(bicolor);
-  destroy_bitmap(bicolor);
+  if (bicolor != nullptr) destroy_bitmap(bicolor);
   return result;
 }
 

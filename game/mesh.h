@@ -78,7 +78,7 @@ inline mesh_cell *area_cell_at(int x, int y) {
 // Builds the mesh from the chosen map under the rules in force; 0, or -1 on failure.
 int create_mesh();
 // The same from a two-colour bitmap (1 wall, any other colour free), which stays the
-// caller's; 0, or -1 when the pool has no room.
+// caller's; 0, or -1 without a bitmap or when the pool has no room.
 int create_mesh_from_bitmap(BITMAP *bicolor);
 // Builds CURRENT_AREA from the mesh; 0, or -1 when the pool has no room.
 int create_game_area();

@@ -217,7 +217,7 @@ TEST_F(gradient, fast_kernels_match_the_worded_pass_on_random_meshes) {
       }
     }
     hand_mesh b = a;
-    const int d = static_cast<int>(rng() % 12), teams = static_cast<int>(rng() % 8) - 1;
+    const int d = static_cast<int>(rng() % 12), teams = static_cast<int>(rng() % 9) - 1;
     a.install();
     spread_gradient_fast(d, teams);
     b.install();
@@ -263,12 +263,12 @@ TEST_F(gradient, fast_kernels_match_the_worded_pass_over_many_rounds) {
 
 TEST_F(gradient, kernel_digit_follows_the_team_count) {
   // Teams 0..5 all start from the same source; the kernel must carry exactly the right ones.
-  for (int playing = 0; playing <= 6; playing++) {
+  for (int playing = -1; playing <= 7; playing++) {
     hand_mesh m(2);
     m.cells[0].link[2] = 1;
     for (int t = 0; t < 6; t++) m.gd(0, t) = mesh_pack_grad_dir(10, 0);
     spread_gradient_fast(2, playing);
-    const int handled = playing >= 3 ? playing : 2;
+    const int handled = playing >= 3 && playing <= 6 ? playing : 2;
     for (int t = 0; t < 6; t++) EXPECT_EQ(mesh_gradient(m.gd(1, t)), t < handled ? 11 : QX_GRADIENT_UNREACHED) << playing;
   }
 }
