@@ -61,8 +61,8 @@ uint8_t *fast_grid(int teams) {
     GRID.bytes.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
     GRID.health.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
     GRID.home.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
-    boost_fill_grid(GRID.bytes.data(), GRID.health.data(), GRID.home.data(), CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA,
-                    CURRENT_AREA_W, CURRENT_AREA_H, teams);
+    boost_fill_grid(GRID.bytes.data(), GRID.health.data(), GRID.home.data(), CURRENT_ARMY,
+                    CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W, CURRENT_AREA_H, teams);
     GRID.area = CURRENT_AREA;
     GRID.army = CURRENT_ARMY;
     GRID.w = CURRENT_AREA_W;
@@ -275,13 +275,13 @@ void move_fighters() {
     const bool draw = flat_picture(CURRENT_AREA_BACK) && flat_picture(CURRENT_AREA_DISP);
     uint8_t *grid = fast_grid(playing_teams());
     boost_move_fighters(CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
-                        CURRENT_AREA_H, CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence, v.new_health,
-                        QX_FIGHTER_MAX_HEALTH, 0, start, -GLOBAL_CLOCK,
+                        CURRENT_AREA_H, CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence,
+                        v.new_health, QX_FIGHTER_MAX_HEALTH, 0, start, -GLOBAL_CLOCK,
                         FIGHTER_MOVE_XY_ASM[half][0], FIGHTER_MOVE_OFFSET_ASM[half][0],
                         draw ? CURRENT_AREA_BACK->line[0] : nullptr,
                         draw ? CURRENT_AREA_DISP->line[0] : nullptr, COLOR_FIRST_ENTRY,
-                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams(),
-                        grid, GRID.health.data(), GRID.home.data());
+                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams(), grid, GRID.health.data(),
+                        GRID.home.data());
   } else {
     fighter_grid_reset();
     move_fighters_plain(v, start, half);
