@@ -106,9 +106,15 @@ void drop_nested(nested &n) {
   n = nested{};
 }
 
-bool all_of_type(const nested &n, size_t count, int type) {
-  for (size_t i = 0; i < count && i < n.entries.size(); i++)
-    if (n.entries[i]->type != type || n.entries[i]->dat == nullptr) return false;
+// A nested object whose first `max` entries (fewer when it ends earlier) are all of one type.
+bool read_typed(const char *name, size_t max, int type, nested &n, size_t &count) {
+  if (!read_nested(name, n)) return false;
+  count = std::min(n.entries.size(), max);
+  for (size_t i = 0; i < count; i++)
+    if (n.entries[i]->type != type || n.entries[i]->dat == nullptr) {
+      drop_nested(n);
+      return false;
+    }
   return true;
 }
 
@@ -211,12 +217,8 @@ bool load_back() {
 
 bool load_sfx() {
   nested n;
-  if (!read_nested("sfx_dat", n)) return false;
-  size_t count = std::min(n.entries.size(), static_cast<size_t>(QX_SFX_NUMBER));
-  if (!all_of_type(n, count, DAT_SAMPLE)) {
-    drop_nested(n);
-    return false;
-  }
+  size_t count = 0;
+  if (!read_typed("sfx_dat", QX_SFX_NUMBER, DAT_SAMPLE, n, count)) return false;
   SAMPLE **slots[QX_SFX_NUMBER] = {&SAMPLE_SFX_TIME,  &SAMPLE_SFX_WIN,   &SAMPLE_SFX_CONNECT,
                                    &SAMPLE_SFX_GO,    &SAMPLE_SFX_CLICK, &SAMPLE_SFX_LOOSE};
   for (size_t i = 0; i < QX_SFX_NUMBER; i++) {
@@ -228,12 +230,8 @@ bool load_sfx() {
 
 bool load_water() {
   nested n;
-  if (!read_nested("water_dat", n)) return false;
-  size_t count = std::min(n.entries.size(), static_cast<size_t>(QX_DAT_WATER_MAX));
-  if (!all_of_type(n, count, DAT_SAMPLE)) {
-    drop_nested(n);
-    return false;
-  }
+  size_t count = 0;
+  if (!read_typed("water_dat", QX_DAT_WATER_MAX, DAT_SAMPLE, n, count)) return false;
   for (size_t i = 0; i < count; i++) {
     SAMPLE_WATER[SAMPLE_WATER_NUMBER++] = static_cast<SAMPLE *>(n.entries[i]->dat);
     lock_sample_memory(SAMPLE_WATER[SAMPLE_WATER_NUMBER - 1]);
@@ -243,22 +241,23 @@ bool load_water() {
 
 bool load_music() {
   nested n;
-  if (!read_nested("music_dat", n)) return false;
-  size_t count = std::min(n.entries.size(), static_cast<size_t>(QX_DAT_MUSIC_MAX));
-  bool ok = all_of_type(n, count, DAT_MIDI);
-  for (size_t i = 0; ok && i < count; i++) ok = qx_midi_check(static_cast<MIDI *>(n.entries[i]->dat));
-  if (!ok) {
-    drop_nested(n);
-    return false;
-  }
+  size_t count = 0;
+  if (!read_typed("music_dat", QX_DAT_MUSIC_MAX, DAT_MIDI, n, count)) return false;
+  for (size_t i = 0; i < count; i++)
+    if (!qx_midi_check(static_cast<MIDI *>(n.entries[i]->dat))) {
+      drop_nested(n);
+      return false;
+    }
   for (size_t i = 0; i < count; i++) MIDI_MUSIC[i] = static_cast<MIDI *>(n.entries[i]->dat);
   MIDI_MUSIC_NUMBER = static_cast<int>(count);
   return true;
 }
 
-// The directory walk in name order (byte-wise), so that custom files keep their numbers from one
-// run to the next whatever order the file system lists them in.
-int walk_sorted(const char *dir, int (*callback)(const char *, int, void *)) {
+// One custom directory: its flag reset, then the walk in name order (byte-wise), so that custom
+// files keep their numbers from one run to the next whatever order the file system lists them in.
+// The flag, which the callbacks set, tells whether a file of it was loaded.
+int walk_custom(const char *dir, int (*callback)(const char *, int, void *), int &flag) {
+  flag = 0;
   std::string pattern = dir ? dir : "";
   if (!pattern.empty() && pattern.back() != '/' && pattern.back() != '\\') pattern += '/';
   pattern += "*.*";
@@ -271,7 +270,7 @@ int walk_sorted(const char *dir, int (*callback)(const char *, int, void *)) {
   for_each_file_ex(pattern.c_str(), 0, FA_DIREC | FA_HIDDEN, collect, &files);
   std::sort(files.begin(), files.end());
   for (const std::string &f : files) callback(f.c_str(), 0, nullptr);
-  return static_cast<int>(files.size());
+  return flag;
 }
 
 void sign(bool ok) {
@@ -279,46 +278,60 @@ void sign(bool ok) {
   log_flush();
 }
 
-int load_custom_texture_callback(const char *file, int, void *) {
-  qx_texture_raw *tex = RAW_TEXTURE_NUMBER < QX_RAW_TEXTURE_SLOTS ? qx_texture_archive_raw(file) : nullptr;
-  if (tex) {
-    RAW_TEXTURE[RAW_TEXTURE_NUMBER++] = tex;
-    CUSTOM_TEXTURE_OK = 1;
+// One custom file: converted unless its table is full, appended on success; one sign per file.
+template <typename T>
+void take_custom(const char *file, T *(*convert)(const char *), T **table, int &number, int slots, int &flag) {
+  T *item = number < slots ? convert(file) : nullptr;
+  if (item) {
+    table[number++] = item;
+    flag = 1;
   }
-  sign(tex != nullptr);
-  return 0;
+  sign(item != nullptr);
 }
 
-int load_custom_map_callback(const char *file, int, void *) {
-  qx_map_raw *map = RAW_MAP_NUMBER < QX_RAW_MAP_SLOTS ? qx_map_archive_raw(file) : nullptr;
-  if (map) {
-    RAW_MAP[RAW_MAP_NUMBER++] = map;
-    CUSTOM_MAP_OK = 1;
-  }
-  sign(map != nullptr);
-  return 0;
-}
-
-int load_custom_music_callback(const char *file, int, void *) {
-  MIDI *midi = MIDI_MUSIC_NUMBER < QX_MIDI_MUSIC_SLOTS ? load_midi(file) : nullptr;
+// A MIDI file the player can walk safely, else none.
+MIDI *load_custom_midi(const char *file) {
+  MIDI *midi = load_midi(file);
   if (midi && !qx_midi_check(midi)) {
     destroy_midi(midi);
     midi = nullptr;
   }
-  if (midi) {
-    MIDI_MUSIC[MIDI_MUSIC_NUMBER++] = midi;
-    CUSTOM_MUSIC_OK = 1;
-  }
-  sign(midi != nullptr);
+  return midi;
+}
+
+int load_custom_texture_callback(const char *file, int, void *) {
+  take_custom(file, qx_texture_archive_raw, RAW_TEXTURE, RAW_TEXTURE_NUMBER, QX_RAW_TEXTURE_SLOTS, CUSTOM_TEXTURE_OK);
   return 0;
 }
 
-void custom_line(const char *text, const char *path) {
+int load_custom_map_callback(const char *file, int, void *) {
+  take_custom(file, qx_map_archive_raw, RAW_MAP, RAW_MAP_NUMBER, QX_RAW_MAP_SLOTS, CUSTOM_MAP_OK);
+  return 0;
+}
+
+int load_custom_music_callback(const char *file, int, void *) {
+  take_custom(file, load_custom_midi, MIDI_MUSIC, MIDI_MUSIC_NUMBER, QX_MIDI_MUSIC_SLOTS, CUSTOM_MUSIC_OK);
+  return 0;
+}
+
+// A custom directory's line: its text and quoted path, a sign per file, then the outcome; under
+// the check option a directory that yields nothing fails the custom data.
+void custom_step(const char *text, const char *path, int (*load)(), int &result) {
   log_print_str(text);
   log_print_str("\"");
   log_print_str(path);
   log_print_str("\" ");
   log_flush();
+  int ok = load();
+  if (!ok && STARTUP_CHECK) result = 0;
+  display_success(ok);
+}
+
+// Ends an optional object's step: its loaded flag, or under the check option a failed data file.
+void optional_done(bool ok, const char *object, int damaged_entry, int &loaded, int &result) {
+  if (ok) loaded = 1;
+  else if (STARTUP_CHECK) result = 0;
+  report(ok, object, damaged_entry);
 }
 
 }  // namespace
@@ -359,97 +372,54 @@ int load_dat() {
   if (STARTUP_BACK_STATE) {
     step("Loading background bitmap");
     bool ok = load_back();
-    if (ok) {
-      LOADED_BACK = 1;
-    } else {
-      create_default_back();
-      if (STARTUP_CHECK) result = 0;
-    }
-    report(ok, "back_dat", -1);
+    if (!ok) create_default_back();
+    optional_done(ok, "back_dat", -1, LOADED_BACK, result);
   } else {
     create_default_back();
   }
 
   if (STARTUP_SFX_STATE) {
     step("Loading sound fx");
-    bool ok = load_sfx();
-    if (ok) LOADED_SFX = 1;
-    else if (STARTUP_CHECK) result = 0;
-    report(ok, "sfx_dat", -1);
+    optional_done(load_sfx(), "sfx_dat", -1, LOADED_SFX, result);
   }
 
   if (STARTUP_TEXTURE_STATE) {
     step("Loading textures");
     bool ok = load_records<qx_texture_raw>("texture_dat", QX_DAT_TEXTURE_MAX, RAW_TEXTURE, RAW_TEXTURE_NUMBER,
                                            qx_texture_load_raw, qx_texture_free_raw, bad);
-    if (ok) LOADED_TEXTURE = 1;
-    else if (STARTUP_CHECK) result = 0;
-    report(ok, "texture_dat", bad);
+    optional_done(ok, "texture_dat", bad, LOADED_TEXTURE, result);
 
     step("Loading map textures");
     ok = load_records<qx_texture_raw>("maptex_dat", QX_DAT_MAPTEX_MAX, RAW_MAPTEX, RAW_MAPTEX_NUMBER,
                                       qx_texture_load_raw, qx_texture_free_raw, bad);
-    if (ok) LOADED_MAPTEX = 1;
-    else if (STARTUP_CHECK) result = 0;
-    report(ok, "maptex_dat", bad);
+    optional_done(ok, "maptex_dat", bad, LOADED_MAPTEX, result);
   }
 
   if (STARTUP_WATER_STATE) {
     step("Loading water sounds");
-    bool ok = load_water();
-    if (ok) LOADED_WATER = 1;
-    else if (STARTUP_CHECK) result = 0;
-    report(ok, "water_dat", -1);
+    optional_done(load_water(), "water_dat", -1, LOADED_WATER, result);
   }
 
   if (STARTUP_MUSIC_STATE) {
     step("Loading midi music");
-    bool ok = load_music();
-    if (ok) LOADED_MUSIC = 1;
-    else if (STARTUP_CHECK) result = 0;
-    report(ok, "music_dat", -1);
+    optional_done(load_music(), "music_dat", -1, LOADED_MUSIC, result);
   }
   return result;
 }
 
-int load_custom_texture() {
-  CUSTOM_TEXTURE_OK = 0;
-  walk_sorted(STARTUP_TEX_PATH, load_custom_texture_callback);
-  return CUSTOM_TEXTURE_OK;
-}
+int load_custom_texture() { return walk_custom(STARTUP_TEX_PATH, load_custom_texture_callback, CUSTOM_TEXTURE_OK); }
 
-int load_custom_map() {
-  CUSTOM_MAP_OK = 0;
-  walk_sorted(STARTUP_MAP_PATH, load_custom_map_callback);
-  return CUSTOM_MAP_OK;
-}
+int load_custom_map() { return walk_custom(STARTUP_MAP_PATH, load_custom_map_callback, CUSTOM_MAP_OK); }
 
-int load_custom_music() {
-  CUSTOM_MUSIC_OK = 0;
-  walk_sorted(STARTUP_MID_PATH, load_custom_music_callback);
-  return CUSTOM_MUSIC_OK;
-}
+int load_custom_music() { return walk_custom(STARTUP_MID_PATH, load_custom_music_callback, CUSTOM_MUSIC_OK); }
 
 int load_custom() {
   int result = 1;
-  if (STARTUP_TEXTURE_STATE && STARTUP_CUSTOM_STATE) {
-    custom_line("Loading custom textures from ", STARTUP_TEX_PATH);
-    int ok = load_custom_texture();
-    if (!ok && STARTUP_CHECK) result = 0;
-    display_success(ok);
-  }
-  if (STARTUP_CUSTOM_STATE) {
-    custom_line("Loading custom maps from ", STARTUP_MAP_PATH);
-    int ok = load_custom_map();
-    if (!ok && STARTUP_CHECK) result = 0;
-    display_success(ok);
-  }
-  if (STARTUP_CUSTOM_STATE && STARTUP_MUSIC_STATE) {
-    custom_line("Loading custom musics from ", STARTUP_MID_PATH);
-    int ok = load_custom_music();
-    if (!ok && STARTUP_CHECK) result = 0;
-    display_success(ok);
-  }
+  if (STARTUP_TEXTURE_STATE && STARTUP_CUSTOM_STATE)
+    custom_step("Loading custom textures from ", STARTUP_TEX_PATH, load_custom_texture, result);
+  if (STARTUP_CUSTOM_STATE) custom_step("Loading custom maps from ", STARTUP_MAP_PATH, load_custom_map, result);
+  if (STARTUP_CUSTOM_STATE && STARTUP_MUSIC_STATE)
+    custom_step("Loading custom musics from ", STARTUP_MID_PATH, load_custom_music, result);
   // The battle and the map choice need a map: refuse a run that has none at all.
   if (RAW_MAP_NUMBER == 0) {
     log_println_str("Error: no map, neither in the data file nor in the custom maps!");

@@ -16,13 +16,6 @@ namespace {
 
 using qxdat::object;
 
-struct bmp_deleter {
-  void operator()(BITMAP *b) const {
-    if (b) destroy_bitmap(b);
-  }
-};
-using bmp_ptr = std::unique_ptr<BITMAP, bmp_deleter>;
-
 std::string map_record(int w, int h, const char *sys, const char *name) {
   qx_map_raw *m = qx_framed_map(w, h);
   EXPECT_NE(m, nullptr);
@@ -108,21 +101,16 @@ class DatTest : public ::testing::Test {
   static void set_path(char *dest, const std::string &value) {
     std::snprintf(dest, QX_PATH_SIZE, "%s", value.c_str());
   }
-  // load_dat with its log captured.
-  int load(std::string *log = nullptr) {
+  // load_dat or load_custom with its log captured.
+  static int captured(int (*step)(), std::string *log) {
     testing::internal::CaptureStdout();
-    int r = load_dat();
+    int r = step();
     std::string out = testing::internal::GetCapturedStdout();
     if (log) *log = out;
     return r;
   }
-  int custom(std::string *log = nullptr) {
-    testing::internal::CaptureStdout();
-    int r = load_custom();
-    std::string out = testing::internal::GetCapturedStdout();
-    if (log) *log = out;
-    return r;
-  }
+  int load(std::string *log = nullptr) { return captured(load_dat, log); }
+  int custom(std::string *log = nullptr) { return captured(load_custom, log); }
 };
 
 TEST_F(DatTest, FullFileFillsEveryTable) {
@@ -305,9 +293,7 @@ TEST_F(DatTest, TruncatedAndScrambledFiles) {
   }
   srandom(4);
   for (int round = 0; round < 200; round++) {
-    std::string s = full;
-    for (int k = 0; k < 4; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
-    qx_write_file(path, s);
+    qx_write_file(path, qx_scrambled(full, 4));
     qx_dat_reset();
     load();
     for (int i = 0; i < RAW_MAP_NUMBER; i++) {
@@ -463,13 +449,7 @@ TEST_F(CustomTest, DamagedMusicFiles) {
   std::filesystem::remove(music + "/tune.mid");
   srandom(3);
   for (int round = 0; round < 300; round++) {
-    std::string s = good;
-    if (round % 3 == 0) {
-      s.resize(static_cast<size_t>(random()) % s.size());
-    } else {
-      for (int k = 0; k < 1 + round % 4; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
-    }
-    qx_write_file(music + "/bad.mid", s);
+    qx_write_file(music + "/bad.mid", qx_damaged(good, round, 4));
     testing::internal::CaptureStdout();
     load_custom_music();
     testing::internal::GetCapturedStdout();
@@ -548,7 +528,7 @@ TEST_F(DatTest, RealDataFile) {
       char s[2] = {static_cast<char>(c), 0};
       EXPECT_GT(text_length(f, s), 0) << "character " << c;
     }
-    bmp_ptr b(create_bitmap(text_length(f, "Ondrel 0123"), text_height(f)));
+    qx_bmp_ptr b(create_bitmap(text_length(f, "Ondrel 0123"), text_height(f)));
     clear_to_color(b.get(), 0);
     textout_ex(b.get(), f, "Ondrel 0123", 0, 0, -1, -1);
     int lit = 0;
@@ -589,9 +569,9 @@ TEST_F(DatTest, RealDataFile) {
     names.insert(name);
     systems.insert(qx_map_get_system_name(i, 0, 0));
     int zoom = 0;
-    bmp_ptr bi(qx_map_create_bicolor(i, 1, 2, 0, 0, 0, 0, &zoom));
+    qx_bmp_ptr bi(qx_map_create_bicolor(i, 1, 2, 0, 0, 0, 0, &zoom));
     ASSERT_TRUE(bi);
-    bmp_ptr tex(qx_maptex_create_map(i, 128, 129, 0, 0, 320, 200, 1));
+    qx_bmp_ptr tex(qx_maptex_create_map(i, 128, 129, 0, 0, 320, 200, 1));
     ASSERT_TRUE(tex);
     EXPECT_GE(tex->w, 320);
     EXPECT_GE(tex->h, 200);
@@ -603,7 +583,7 @@ TEST_F(DatTest, RealDataFile) {
   for (int n = 128; n < 128 + RAW_TEXTURE_NUMBER + RAW_MAPTEX_NUMBER; n++) {
     const qx_texture_raw *t = get_raw_texture(n);
     ASSERT_NE(t, nullptr) << n;
-    bmp_ptr b(create_raw_texture(t, 64));
+    qx_bmp_ptr b(create_raw_texture(t, 64));
     short w, h;
     qx_serial_get_texture_header(t, &w, &h);
     EXPECT_EQ(b->w, w);

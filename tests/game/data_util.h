@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,26 @@
 // that must be a failed allocation, as it is in a normal build, not an abort. (Each test program
 // is one source file, so this is defined once per program.)
 extern "C" __attribute__((used)) const char *__asan_default_options() { return "allocator_may_return_null=1"; }
+
+struct qx_bmp_deleter {
+  void operator()(BITMAP *b) const {
+    if (b) destroy_bitmap(b);
+  }
+};
+using qx_bmp_ptr = std::unique_ptr<BITMAP, qx_bmp_deleter>;
+
+// File bytes with `count` bytes overwritten at random places (random(): seed it).
+inline std::string qx_scrambled(std::string s, int count) {
+  for (int k = 0; k < count; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
+  return s;
+}
+
+// Damage for round `round` of a robustness loop: every third round the bytes cut at a random
+// length, else 1 to `most` bytes overwritten.
+inline std::string qx_damaged(const std::string &good, int round, int most) {
+  if (round % 3 == 0) return good.substr(0, static_cast<size_t>(random()) % good.size());
+  return qx_scrambled(good, 1 + round % most);
+}
 
 // The library without a display, and a small memory pool for the map converter.
 inline void qx_data_test_init() {

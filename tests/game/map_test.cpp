@@ -36,13 +36,6 @@ int count_pixels(BITMAP *b, int c) {
   return n;
 }
 
-struct bmp_deleter {
-  void operator()(BITMAP *b) const {
-    if (b) destroy_bitmap(b);
-  }
-};
-using bmp_ptr = std::unique_ptr<BITMAP, bmp_deleter>;
-
 struct conversion_case {
   const char *what;
   int w, h;
@@ -131,12 +124,12 @@ TEST_F(MapTest, EnclosedPocketBecomesWallEverywhere) {
   };
   qx_map_raw *m = qx_map_archive_raw_bmp(qx_picture(60, 60, pixel), pal, "pocket");
   add(m);
-  bmp_ptr cells(qx_map_decode_cells(m));
+  qx_bmp_ptr cells(qx_map_decode_cells(m));
   ASSERT_TRUE(cells);
   for (int y = 25; y <= 34; y++)
     for (int x = 25; x <= 34; x++) ASSERT_EQ(cells->line[y][x], 0) << x << "," << y;
   int zoom = 0;
-  bmp_ptr bi(qx_map_create_bicolor(0, 7, 9, 0, 0, 0, 0, &zoom));
+  qx_bmp_ptr bi(qx_map_create_bicolor(0, 7, 9, 0, 0, 0, 0, &zoom));
   ASSERT_TRUE(bi);
   EXPECT_EQ(zoom, 1);
   EXPECT_EQ(bi->line[30][30], 7);
@@ -157,7 +150,7 @@ TEST_F(MapTest, AreasJoinedAtACornerCountAsOne) {
   ASSERT_NE(m, nullptr);
   add(m);
   int zoom;
-  bmp_ptr bi(qx_map_create_bicolor(0, 1, 2, 0, 0, 0, 0, &zoom));
+  qx_bmp_ptr bi(qx_map_create_bicolor(0, 1, 2, 0, 0, 0, 0, &zoom));
   ASSERT_TRUE(bi);
   EXPECT_EQ(count_pixels(bi.get(), 2), 1024);
 }
@@ -165,17 +158,17 @@ TEST_F(MapTest, AreasJoinedAtACornerCountAsOne) {
 TEST_F(MapTest, PlayabilityFrameAndCount) {
   // All free: the frame turns the border to wall, leaving (w-2) x (h-2) reachable cells.
   for (int side : {34, 33}) {
-    bmp_ptr cells(qx_picture(side, side, [](int, int) { return 2; }));
+    qx_bmp_ptr cells(qx_picture(side, side, [](int, int) { return 2; }));
     EXPECT_EQ(check_if_playable(cells.get()), side == 34 ? 1 : 0) << side;
     EXPECT_EQ(cells->line[0][5], 0);
     EXPECT_EQ(cells->line[5][side - 1], 0);
     EXPECT_EQ(cells->line[5][5], 1);
   }
-  bmp_ptr walls(qx_picture(40, 40, [](int, int) { return 0; }));
+  qx_bmp_ptr walls(qx_picture(40, 40, [](int, int) { return 0; }));
   EXPECT_EQ(check_if_playable(walls.get()), 0);
   // A corridor winding down and up through 40 columns needs a sweep pair per column; every
   // free cell must still be reached.
-  bmp_ptr winding(qx_picture(81, 40, [](int x, int y) {
+  qx_bmp_ptr winding(qx_picture(81, 40, [](int x, int y) {
     if (y < 1 || y > 38 || x < 1 || x > 79) return 0;
     if (x % 2 == 1) return 2;
     bool bottom = (x / 2) % 2 == 1;
@@ -283,7 +276,7 @@ TEST_F(MapTest, ZoomAndBattleSize) {
     qx_map_get_res(c.num, &w, &h, 0, 0, c.min_w, c.min_h);
     EXPECT_EQ(w, c.w);
     EXPECT_EQ(h, c.h);
-    bmp_ptr bi(qx_map_create_bicolor(c.num, 1, 2, 0, 0, c.min_w, c.min_h, &zoom));
+    qx_bmp_ptr bi(qx_map_create_bicolor(c.num, 1, 2, 0, 0, c.min_w, c.min_h, &zoom));
     ASSERT_TRUE(bi);
     EXPECT_EQ(zoom, c.zoom);
     EXPECT_EQ(bi->w, c.w);
@@ -372,7 +365,7 @@ TEST_F(MapTest, DecoderStaysInsideItsRecord) {
   for (const std::string *bytes : {&short_body, &long_body, &no_end}) {
     qx_map_raw *m = static_cast<qx_map_raw *>(std::malloc(bytes->size()));
     std::memcpy(m, bytes->data(), bytes->size());
-    bmp_ptr cells(qx_map_decode_cells(m));
+    qx_bmp_ptr cells(qx_map_decode_cells(m));
     ASSERT_TRUE(cells);
     int free_cells = count_pixels(cells.get(), 2);
     EXPECT_EQ(free_cells, std::min(cells->w * cells->h, bytes == &no_end ? 50 : 100));
@@ -410,7 +403,7 @@ TEST_F(MapTest, RoundTripKeepsReachableCells) {
   ASSERT_EQ(check_if_playable(expected), 1);
   add(qx_map_archive_raw_bmp(qx_picture(90, 70, pixel), pal, "maze"));
   int zoom;
-  bmp_ptr bi(qx_map_create_bicolor(0, 5, 6, 0, 0, 0, 0, &zoom));
+  qx_bmp_ptr bi(qx_map_create_bicolor(0, 5, 6, 0, 0, 0, 0, &zoom));
   ASSERT_TRUE(bi);
   for (int y = 0; y < 70; y++)
     for (int x = 0; x < 90; x++) ASSERT_EQ(bi->line[y][x] == 6, expected->line[y][x] == 1) << x << "," << y;
@@ -466,13 +459,7 @@ TEST_F(MapTest, DamagedPictureFiles) {
     const std::string good = qx_read_file(file);
     const std::string bad = dir.file(std::string("bad") + ext);
     for (int round = 0; round < 100; round++) {
-      std::string s = good;
-      if (round % 3 == 0) {
-        s.resize(static_cast<size_t>(random()) % s.size());
-      } else {
-        for (int k = 0; k < 1 + round % 5; k++) s[static_cast<size_t>(random()) % s.size()] = static_cast<char>(random());
-      }
-      qx_write_file(bad, s);
+      qx_write_file(bad, qx_damaged(good, round, 5));
       qx_map_free_raw(qx_map_archive_raw(bad.c_str()));
       qx_texture_free_raw(qx_texture_archive_raw(bad.c_str()));
     }

@@ -12,13 +12,6 @@
 
 namespace {
 
-struct bmp_deleter {
-  void operator()(BITMAP *b) const {
-    if (b) destroy_bitmap(b);
-  }
-};
-using bmp_ptr = std::unique_ptr<BITMAP, bmp_deleter>;
-
 // Palette of distinct colours: entry i is (i mod 64, 7i mod 64, 13i mod 64) for i < 64.
 void rainbow(PALETTE pal) {
   for (int i = 0; i < 256; i++) {
@@ -98,7 +91,7 @@ TEST_F(TextureTest, RecordLayoutOfATenByThreePicture) {
   for (int i = 5; i < 32; i++)
     for (int c = 0; c < 3; c++) EXPECT_EQ(t->colors[i][c], 63);
   // Decoding gives back every pixel's colour.
-  bmp_ptr d(create_raw_texture(t, 96));
+  qx_bmp_ptr d(create_raw_texture(t, 96));
   ASSERT_EQ(d->w, 10);
   ASSERT_EQ(d->h, 3);
   for (int y = 0; y < 3; y++)
@@ -228,10 +221,10 @@ TEST_F(TextureTest, NumberingOfPlainLoadedAndMapTextures) {
   const char *name = qx_texture_get_system_name(57);
   EXPECT_EQ(std::string(name), "Color 57");
   for (int i = 8; i < 17; i++) EXPECT_EQ(name[i], '\0');
-  bmp_ptr plain(qx_texture_create_fg(57));
+  qx_bmp_ptr plain(qx_texture_create_fg(57));
   EXPECT_EQ(plain->w, 1);
   EXPECT_EQ(plain->line[0][0], 64);
-  bmp_ptr wood(qx_texture_create_bg(128));
+  qx_bmp_ptr wood(qx_texture_create_bg(128));
   EXPECT_EQ(wood->w, 4);
   EXPECT_GE(wood->line[0][0], 96);
   EXPECT_LT(wood->line[0][0], 128);
@@ -239,7 +232,7 @@ TEST_F(TextureTest, NumberingOfPlainLoadedAndMapTextures) {
   LOADED_TEXTURE = 0;
   EXPECT_EQ(get_raw_texture(128), nullptr);
   EXPECT_EQ(std::string(qx_texture_get_system_name(128)), "Color 128");
-  bmp_ptr one(qx_texture_create_bg(128));
+  qx_bmp_ptr one(qx_texture_create_bg(128));
   EXPECT_EQ(one->w, 1);
   EXPECT_EQ(one->line[0][0], 96);
   EXPECT_EQ(get_raw_texture(130), RAW_MAPTEX[0]);
@@ -252,7 +245,7 @@ TEST_F(TextureTest, DamagedSizesNeverMakeAnEmptyBitmap) {
   qx_texture_raw *t = make_texture(4, 4, "t", [](int x, int) { return x; });
   ASSERT_NE(t, nullptr);
   qx_serial_set_texture_header(t, 4, 0);
-  bmp_ptr b(create_raw_texture(t, 64));
+  qx_bmp_ptr b(create_raw_texture(t, 64));
   ASSERT_TRUE(b);
   EXPECT_EQ(b->w, 1);
   EXPECT_EQ(b->line[0][0], 64);
@@ -271,20 +264,20 @@ TEST_F(TextureTest, MapBringsItsOwnTexture) {
   EXPECT_EQ(qx_maptex_is_custom_texture_used(0, 120, 0, 0, 1), 1);
   EXPECT_EQ(qx_maptex_is_custom_texture_used(0, 120, 0, 0, 0), 0);
 
-  bmp_ptr own_tex(create_raw_texture(RAW_MAPTEX[2], 0));
-  bmp_ptr with(qx_maptex_create_map(0, 120, 127, 0, 0, 0, 0, 1));
+  qx_bmp_ptr own_tex(create_raw_texture(RAW_MAPTEX[2], 0));
+  qx_bmp_ptr with(qx_maptex_create_map(0, 120, 127, 0, 0, 0, 0, 1));
   ASSERT_TRUE(with);
   for (int y = 0; y < 40; y++)
     for (int x = 0; x < 40; x++) {
       bool wall = x == 0 || y == 0 || x == 39 || y == 39;
       ASSERT_EQ(with->line[y][x], (wall ? 64 : 96) + own_tex->line[y % 8][x % 8]) << x << "," << y;
     }
-  bmp_ptr without(qx_maptex_create_map(0, 120, 127, 0, 0, 0, 0, 0));
+  qx_bmp_ptr without(qx_maptex_create_map(0, 120, 127, 0, 0, 0, 0, 0));
   EXPECT_EQ(without->line[0][0], 64);
   EXPECT_EQ(without->line[5][5], 96);
-  bmp_ptr fg(qx_maptex_create_fg(0, 128, 0, 0, 1));
+  qx_bmp_ptr fg(qx_maptex_create_fg(0, 128, 0, 0, 1));
   EXPECT_EQ(fg->w, 8);
-  bmp_ptr bg(qx_maptex_create_bg(0, 128, 0, 0, 0));
+  qx_bmp_ptr bg(qx_maptex_create_bg(0, 128, 0, 0, 0));
   EXPECT_EQ(bg->w, 4);
 
   // A custom texture named like the map comes before the map texture.
@@ -301,10 +294,10 @@ TEST_F(TextureTest, TextureOfTheMapsSizeIsStretchedOthersTiled) {
   add_map(qx_framed_map(100, 80));
   add_texture(make_texture(100, 80, "big", [](int x, int y) { return (x / 3 + y / 2) % 32; }));
   add_texture(make_texture(32, 32, "small", [](int x, int y) { return (x * 5 + y) % 32; }));
-  bmp_ptr big(create_raw_texture(RAW_TEXTURE[0], 96));
-  bmp_ptr small(create_raw_texture(RAW_TEXTURE[1], 64));
+  qx_bmp_ptr big(create_raw_texture(RAW_TEXTURE[0], 96));
+  qx_bmp_ptr small(create_raw_texture(RAW_TEXTURE[1], 64));
   // Zoom 2: the 100 x 80 floor texture is stretched by 2, the 32 x 32 wall texture tiled.
-  bmp_ptr m(qx_maptex_create_map(0, 129, 128, 0, 0, 200, 160, 0));
+  qx_bmp_ptr m(qx_maptex_create_map(0, 129, 128, 0, 0, 200, 160, 0));
   ASSERT_TRUE(m);
   ASSERT_EQ(m->w, 200);
   ASSERT_EQ(m->h, 160);
