@@ -142,6 +142,20 @@ TEST_F(mesh, block_with_a_wall_beyond_one_outer_corner_is_not_merged) {
   }
 }
 
+TEST_F(mesh, lone_wall_pixels_split_blocks_by_every_merge_rule) {
+  // An open framed room hides most of the merging rules; with these five lone walls each rule
+  // (the four pairs of equal links and the four corner links) decides some block, so leaving
+  // out any one of them changes the counts.
+  bitmap_ptr map = draw_framed(48, 40);
+  for (auto [x, y] : {std::pair{5, 1}, {36, 15}, {31, 17}, {13, 31}, {31, 38}}) putpixel(map.get(), x, y, 1);
+  ASSERT_EQ(create_mesh_from_bitmap(map.get()), 0);
+  ASSERT_EQ(create_game_area(), 0);
+  std::map<int, int> by_side;
+  for (int k = 0; k < CURRENT_MESH_SIZE; k++) by_side[mesh_cell_side(&CURRENT_MESH[k])]++;
+  EXPECT_EQ(by_side, (std::map<int, int>{{1, 191}, {2, 120}, {4, 47}, {8, 5}}));
+  expect_sound_mesh(map.get());
+}
+
 TEST_F(mesh, reset_gives_each_team_its_start_state) {
   bitmap_ptr map = draw_framed(40, 30);
   ASSERT_EQ(create_mesh_from_bitmap(map.get()), 0);
