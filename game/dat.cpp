@@ -75,10 +75,8 @@ qx_dat_check DAT_CHECK;
 
 // 1 when the data file holds an object of that name whose content is damaged.
 bool damaged_object(const char *name) {
-  if (qx_dat_check_object_ok(DAT_CHECK, name)) return false;
-  for (const qx_dat_check::root &r : DAT_CHECK.roots)
-    if (ustricmp(r.name.c_str(), name) == 0) return true;
-  return false;
+  const qx_dat_check::root *r = qx_dat_check_find(DAT_CHECK, name);
+  return r && !r->content_ok;
 }
 
 // Palette components are 0..63; the library indexes 64-entry tables with them.

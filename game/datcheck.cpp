@@ -144,7 +144,7 @@ bool check_content(int32_t type, span s, int depth) {
 
 // One object: its properties, type and sizes. header_ok tells whether the object's extent is
 // known (so that a reader can step over it); the return value whether its content is sound.
-bool check_object(span &s, int depth, std::string *name, bool &header_ok) {
+bool check_object(span &s, int depth, std::vector<std::string> *names, bool &header_ok) {
   header_ok = false;
   int32_t type;
   for (;;) {
@@ -152,7 +152,7 @@ bool check_object(span &s, int depth, std::string *name, bool &header_ok) {
     if (type != DAT_PROPERTY) break;
     int32_t prop, size;
     if (!s.be32(prop) || !s.be32(size) || size < 0 || static_cast<std::size_t>(size) > s.left()) return false;
-    if (prop == DAT_NAME && name) name->assign(reinterpret_cast<const char *>(s.p + s.pos), static_cast<std::size_t>(size));
+    if (prop == DAT_NAME && names) names->emplace_back(reinterpret_cast<const char *>(s.p + s.pos), static_cast<std::size_t>(size));
     s.take(static_cast<std::size_t>(size));
   }
   int32_t packed, unpacked;
@@ -173,21 +173,27 @@ bool check_list(span &s, int depth, qx_dat_check *roots) {
   if (uint64_t(count) * 12 > s.left()) return false;
   bool ok = true;
   for (int32_t i = 0; i < count; i++) {
-    std::string name;
+    std::vector<std::string> names;
     bool header_ok;
-    bool content_ok = check_object(s, depth, roots ? &name : nullptr, header_ok);
+    bool content_ok = check_object(s, depth, roots ? &names : nullptr, header_ok);
     if (!header_ok) return false;
-    if (roots) roots->roots.push_back({name, content_ok});
+    if (roots) roots->roots.push_back({names, content_ok});
     ok = ok && content_ok;
   }
   return ok;
 }
 
-bool same_name(const std::string &a, const char *b) {
+// How the library's lookup compares a stored NAME with a wanted one: as C strings (a NUL ends the
+// stored name) and case-insensitively. Bytes beyond ASCII first pass through its UTF-8 decoder,
+// which can turn them into any character; such a name is not followed here (-1). 1 equal, 0 not.
+int name_match(const std::string &stored, const char *wanted) {
   std::size_t i = 0;
-  for (; i < a.size() && b[i]; i++)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return i == a.size() && b[i] == '\0';
+  for (; i < stored.size() && stored[i] != '\0'; i++)
+    if (static_cast<unsigned char>(stored[i]) >= 0x80) return -1;
+  const std::string plain = stored.substr(0, i);
+  for (i = 0; i < plain.size() && wanted[i]; i++)
+    if (std::tolower(static_cast<unsigned char>(plain[i])) != std::tolower(static_cast<unsigned char>(wanted[i]))) return 0;
+  return i == plain.size() && wanted[i] == '\0' ? 1 : 0;
 }
 
 }  // namespace
@@ -221,11 +227,22 @@ qx_dat_check qx_dat_check_file(const char *path) {
   return qx_dat_check_bytes(bytes.data(), bytes.size());
 }
 
-int qx_dat_check_object_ok(const qx_dat_check &check, const char *name) {
-  if (!check.readable || name == nullptr) return 0;
+const qx_dat_check::root *qx_dat_check_find(const qx_dat_check &check, const char *name) {
+  // Where the library might take an object whose name cannot be told here, no object is safe.
+  static const qx_dat_check::root undecided{{}, false};
+  if (!check.readable || name == nullptr) return nullptr;
   for (const qx_dat_check::root &r : check.roots)
-    if (same_name(r.name, name)) return r.content_ok ? 1 : 0;
-  return 0;
+    for (const std::string &n : r.names) {
+      int m = name_match(n, name);
+      if (m == 1) return &r;
+      if (m < 0) return &undecided;
+    }
+  return nullptr;
+}
+
+int qx_dat_check_object_ok(const qx_dat_check &check, const char *name) {
+  const qx_dat_check::root *r = qx_dat_check_find(check, name);
+  return r && r->content_ok ? 1 : 0;
 }
 
 namespace {

@@ -10,8 +10,9 @@ struct qx_dat_check {
   bool readable = false;  // the file opened, and begins like a datafile
   // Root objects in file order, up to the first one whose header does not fit.
   struct root {
-    std::string name;   // the NAME property, as stored
-    bool content_ok;    // the object and everything nested in it are well-formed and uncompressed
+    // Every NAME property, as stored: the library's lookup takes an object when any of them matches.
+    std::vector<std::string> names;
+    bool content_ok;  // the object and everything nested in it are well-formed and uncompressed
   };
   std::vector<root> roots;
 };
@@ -22,8 +23,11 @@ constexpr std::size_t QX_DAT_CHECK_MAX_BYTES = std::size_t(256) << 20;
 qx_dat_check qx_dat_check_file(const char *path);
 // The same on bytes in memory (the stream after the pack magic, starting with "ALL.").
 qx_dat_check qx_dat_check_bytes(const unsigned char *data, std::size_t size);
-// 1 when load_datafile_object(path, name) may be called safely: the first root object of that
-// name (case-insensitive, as the library matches) exists and its content is well-formed.
+// The root object that load_datafile_object(path, name) reads: the first one with a NAME property
+// equal to name (case-insensitive, as the library matches); NULL when there is none.
+const qx_dat_check::root *qx_dat_check_find(const qx_dat_check &check, const char *name);
+// 1 when load_datafile_object(path, name) may be called safely: that object exists and its
+// content is well-formed.
 int qx_dat_check_object_ok(const qx_dat_check &check, const char *name);
 
 struct MIDI;

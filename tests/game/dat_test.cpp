@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/datcheck.h"
 #include "game/map.h"
 #include "game/texture.h"
 #include "tests/game/data_util.h"
@@ -275,6 +276,45 @@ TEST_F(DatTest, BadDataFiles) {
   EXPECT_EQ(RAW_MAPTEX_NUMBER, 0);
   EXPECT_EQ(SAMPLE_SFX_TIME, nullptr);
   EXPECT_EQ(BACK_IMAGE->w, 1);
+}
+
+// The library takes an object when any of its NAME properties matches, compared as a C string
+// after UTF-8 decoding: the check must vet that very object, or refuse when it cannot tell.
+TEST_F(DatTest, CheckFollowsTheLibrarysNameLookup) {
+  using namespace qxdat;
+  const std::string good_maps = objects({records("map_dat", {map_record(40, 40, "m", "Good")})}).substr(4);
+  // A nested datafile that announces five objects and holds none.
+  auto broken = [](const std::vector<std::string> &names) {
+    std::string s;
+    for (const std::string &n : names) s += id("prop") + id("NAME") + be32(static_cast<int32_t>(n.size())) + n;
+    return s + id("FILE") + be32(4) + be32(4) + be32(5);
+  };
+  struct {
+    const char *what;
+    std::vector<std::string> names;
+    int ok;
+  } cases[] = {
+      {"another name only", {"junk"}, 1},
+      {"the name as a second NAME", {"junk", "map_dat"}, 0},
+      {"the name as a first NAME", {"MAP_DAT", "junk"}, 0},
+      {"a NUL ends the name", {std::string("map_dat\0x", 9)}, 0},
+      {"bytes the UTF-8 decoder may turn into the name", {"\xc1\xad" "ap_dat"}, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = id("ALL.") + be32(2) + broken(c.names) + good_maps;
+    const qx_dat_check check = qx_dat_check_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+    EXPECT_EQ(qx_dat_check_object_ok(check, "map_dat"), c.ok);
+  }
+  // The whole loader: the maps fail with a reason rather than reading the broken object.
+  const std::string fonts = objects({font_dat()}).substr(4);
+  qx_write_file(path, id("slh.") + id("ALL.") + be32(3) + fonts + broken({"MAP_DAT", "junk"}) +
+                          good_maps);
+  std::string log;
+  EXPECT_EQ(load(&log), 0);
+  EXPECT_NE(log.find("Loading maps - failed...\nError: \"map_dat\" of the data file is damaged!"), std::string::npos)
+      << log;
+  EXPECT_EQ(RAW_MAP_NUMBER, 0);
 }
 
 // A data file cut anywhere, or with bytes overwritten, loads what it can and never crashes.
