@@ -50,6 +50,10 @@ bool take_cells(span &s, int w, int h, int unit) {
   return bytes <= s.left() && s.take(static_cast<std::size_t>(bytes));
 }
 
+// The same for a picture that the library makes into a BITMAP, with a line pointer per row: rows
+// without a pixel would let a few bytes of file claim megabytes of memory.
+bool take_lines(span &s, int w, int h, int unit) { return (w > 0 || h == 0) && take_cells(s, w, h, unit); }
+
 bool check_bitmap(span &s) {
   int bits, w, h;
   if (!s.be16(bits) || !s.be16(w) || !s.be16(h)) return false;
@@ -63,7 +67,7 @@ bool check_bitmap(span &s) {
     case -32: unit = 4; break;
     default: return false;
   }
-  return take_cells(s, w, h, unit);
+  return take_lines(s, w, h, unit);
 }
 
 bool check_rle(span &s) {
@@ -81,7 +85,7 @@ bool check_font(span &s) {
   if (kind == -1) {
     for (int c = 0; c < 95; c++) {
       int w, h;
-      if (!s.be16(w) || !s.be16(h) || !take_cells(s, w, h, 1)) return false;
+      if (!s.be16(w) || !s.be16(h) || !take_lines(s, w, h, 1)) return false;
     }
     return true;
   }
@@ -97,7 +101,7 @@ bool check_font(span &s) {
     for (int64_t c = start; c <= end; c++) {
       int w, h;
       if (!s.be16(w) || !s.be16(h) || w < 0 || h < 0) return false;
-      if (mono ? !take_cells(s, (w + 7) / 8, h, 1) : !take_cells(s, w, h, 1)) return false;
+      if (mono ? !take_cells(s, (w + 7) / 8, h, 1) : !take_lines(s, w, h, 1)) return false;
     }
   }
   return true;

@@ -317,6 +317,34 @@ TEST_F(DatTest, CheckFollowsTheLibrarysNameLookup) {
   EXPECT_EQ(RAW_MAP_NUMBER, 0);
 }
 
+// The library gives every row of a picture a line pointer: rows without a single pixel would let a
+// data file of a few hundred kilobytes claim gigabytes before any object reaches the game.
+TEST_F(DatTest, CheckRefusesPictureRowsWithoutPixels) {
+  using namespace qxdat;
+  auto glyphs = [](bool mono, int w, int h) {
+    std::string s = be16(0) + be16(1) + std::string(1, char(mono)) + be32(65) + be32(65) + be16(w) + be16(h);
+    return object{"FONT", "F", s + std::string(static_cast<size_t>(mono ? (w + 7) / 8 * h : w * h), '\1')};
+  };
+  struct {
+    const char *what;
+    object entry;
+    int ok;
+  } cases[] = {
+      {"8-bit bitmap of 1 x 40", bitmap8(1, 40, 0), 1},
+      {"8-bit bitmap of 0 x 40", bitmap8(0, 40, 0), 0},
+      {"8-bit bitmap of 40 x 0", bitmap8(40, 0, 0), 1},
+      {"colour glyph of 0 x 40", glyphs(false, 0, 40), 0},
+      {"colour glyph of 3 x 40", glyphs(false, 3, 40), 1},
+      {"mono glyph of 0 x 40: no rows allocated", glyphs(true, 0, 40), 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string bytes = file({nested("font_dat", {c.entry})}).substr(4);
+    const qx_dat_check check = qx_dat_check_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+    EXPECT_EQ(qx_dat_check_object_ok(check, "font_dat"), c.ok);
+  }
+}
+
 // A data file cut anywhere, or with bytes overwritten, loads what it can and never crashes.
 TEST_F(DatTest, TruncatedAndScrambledFiles) {
   const std::string full = qxdat::file(full_file());
