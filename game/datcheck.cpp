@@ -9,6 +9,9 @@ namespace {
 
 constexpr int MAX_DEPTH = 16;
 constexpr uint32_t FONT_MAX_CHARACTERS = 0x110000;
+// The library appends each property by walking the object's list first, so its time grows with
+// the square of their number; the grabber writes a handful per object.
+constexpr int MAX_PROPERTIES = 256;
 
 struct span {
   const unsigned char *p;
@@ -151,9 +154,10 @@ bool check_content(int32_t type, span s, int depth) {
 bool check_object(span &s, int depth, std::vector<std::string> *names, bool &header_ok) {
   header_ok = false;
   int32_t type;
-  for (;;) {
+  for (int properties = 0;; properties++) {
     if (!s.be32(type)) return false;
     if (type != DAT_PROPERTY) break;
+    if (properties == MAX_PROPERTIES) return false;
     int32_t prop, size;
     if (!s.be32(prop) || !s.be32(size) || size < 0 || static_cast<std::size_t>(size) > s.left()) return false;
     if (prop == DAT_NAME && names) names->emplace_back(reinterpret_cast<const char *>(s.p + s.pos), static_cast<std::size_t>(size));

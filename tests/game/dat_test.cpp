@@ -317,9 +317,11 @@ TEST_F(DatTest, CheckFollowsTheLibrarysNameLookup) {
   EXPECT_EQ(RAW_MAP_NUMBER, 0);
 }
 
-// The library gives every row of a picture a line pointer: rows without a single pixel would let a
-// data file of a few hundred kilobytes claim gigabytes before any object reaches the game.
-TEST_F(DatTest, CheckRefusesPictureRowsWithoutPixels) {
+// What would swamp the library's loader before any object reaches the game: rows of a picture
+// without a single pixel (each row gets a line pointer, so a few hundred kilobytes of file claim
+// gigabytes), and objects with thousands of properties (each one is appended after a walk of the
+// list, a stall that grows with the square of their number).
+TEST_F(DatTest, CheckRefusesWhatWouldSwampTheLibrary) {
   using namespace qxdat;
   auto glyphs = [](bool mono, int w, int h) {
     std::string s = be16(0) + be16(1) + std::string(1, char(mono)) + be32(65) + be32(65) + be16(w) + be16(h);
@@ -342,6 +344,15 @@ TEST_F(DatTest, CheckRefusesPictureRowsWithoutPixels) {
     const std::string bytes = file({nested("font_dat", {c.entry})}).substr(4);
     const qx_dat_check check = qx_dat_check_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
     EXPECT_EQ(qx_dat_check_object_ok(check, "font_dat"), c.ok);
+  }
+  for (int properties : {255, 5000}) {
+    SCOPED_TRACE(properties);
+    std::string props;
+    for (int i = 0; i < properties; i++) props += id("prop") + id("ORIG") + be32(1) + "x";
+    const std::string fonts = objects({font_dat()}).substr(4);
+    const std::string bytes = id("ALL.") + be32(2) + props + id("DATA") + be32(1) + be32(1) + "y" + fonts;
+    const qx_dat_check check = qx_dat_check_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
+    EXPECT_EQ(qx_dat_check_object_ok(check, "font_dat"), properties < 256 ? 1 : 0);
   }
 }
 
