@@ -113,7 +113,7 @@ bool write_wav(const std::string &path, const Sound &snd) {
     std::vector<uint8_t> b;
     auto p16 = [&](uint32_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); };
     auto p32 = [&](uint32_t v) { p16(v & 0xffff); p16(v >> 16); };
-    auto tag = [&](const char *t) { b.insert(b.end(), t, t + 4); };
+    auto tag = [&](const char *t) { for (int i = 0; i < 4; i++) b.push_back(uint8_t(t[i])); };
     uint32_t data = uint32_t(snd.s.size()) * 2;
     tag("RIFF"); p32(36 + data); tag("WAVE");
     tag("fmt "); p32(16); p16(1); p16(1); p32(kRate); p32(kRate * 2); p16(2); p16(16);
