@@ -316,3 +316,76 @@ int qx_midi_check(const MIDI *midi) {
   }
   return 1;
 }
+
+namespace {
+
+// Larger pictures overflow the library's int arithmetic of bytes per bitmap; no map or texture
+// record holds more than 32767 cells a side anyway.
+constexpr int64_t PICTURE_MAX_SIDE = 32767;
+constexpr int64_t PICTURE_MAX_PIXELS = int64_t(1) << 28;
+
+uint32_t le32(const unsigned char *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
+int le16(const unsigned char *p) { return p[0] | p[1] << 8; }
+
+bool sizes_ok(int64_t w, int64_t h) {
+  return w >= 1 && h >= 1 && w <= PICTURE_MAX_SIDE && h <= PICTURE_MAX_SIDE && w * h <= PICTURE_MAX_PIXELS;
+}
+
+// The library reads (offset of the pixels - header) / entry size colours into a 256-entry table.
+bool bmp_ok(const unsigned char *b, std::size_t n) {
+  if (n < 2 || b[0] != 'B' || b[1] != 'M') return true;  // the library refuses it itself
+  if (n < 18) return false;
+  const uint32_t offset = le32(b + 10), info = le32(b + 14);
+  int64_t w, h, bits, compression = 0, header, entry;
+  if (info == 40) {
+    if (n < 54) return false;
+    w = static_cast<int32_t>(le32(b + 18));
+    h = static_cast<int32_t>(le32(b + 22));
+    bits = le16(b + 28);
+    compression = le32(b + 30);
+    header = 54;
+    entry = 4;
+  } else if (info == 12) {
+    if (n < 26) return false;
+    w = le16(b + 18);
+    h = le16(b + 20);
+    bits = le16(b + 24);
+    header = 26;
+    entry = 3;
+  } else {
+    return true;  // a header the library does not read
+  }
+  if (h < 0) h = -h;
+  const bool bits_ok = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+  const bool packing_ok = compression == 0 || (compression == 3 && (bits == 16 || bits == 32));
+  return offset >= header && offset <= header + 256 * entry && sizes_ok(w, h) && bits_ok && packing_ok;
+}
+
+bool tga_ok(const unsigned char *b, std::size_t n) {
+  if (n < 18) return false;
+  const int palette_type = b[1], image_type = b[2], first = le16(b + 3), colours = le16(b + 5);
+  const int w = le16(b + 12), h = le16(b + 14);
+  if (palette_type > 1 || (palette_type == 1 && first + colours > 256)) return false;
+  return (image_type == 1 || image_type == 2 || image_type == 3) && sizes_ok(w, h);
+}
+
+}  // namespace
+
+int qx_picture_header_ok(const char *file) {
+  if (file == nullptr) return 0;
+  const char *ext = get_extension(file);
+  const bool bmp = ustricmp(ext, "bmp") == 0, tga = ustricmp(ext, "tga") == 0;
+  if (!bmp && !tga) return 1;
+  unsigned char head[64] = {};
+  PACKFILE *f = pack_fopen(file, F_READ);
+  if (f == nullptr) return 1;  // the library's loader fails on it in the same way
+  long got = pack_fread(head, sizeof head, f);
+  pack_fclose(f);
+  const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
+  return (bmp ? bmp_ok(head, n) : tga_ok(head, n)) ? 1 : 0;
+}
+
+BITMAP *qx_load_picture(const char *file, RGB *pal) {
+  if (!qx_picture_header_ok(file)) return nullptr;
+  return load_bitmap(file, pal);
+}

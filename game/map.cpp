@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "game/cmdline.h"
+#include "game/datcheck.h"
 #include "game/dat.h"
 #include "game/log.h"
 #include "game/pool.h"
@@ -273,7 +274,7 @@ qx_map_raw *qx_map_archive_raw_bmp(BITMAP *picture, const RGB *palette, const ch
 qx_map_raw *qx_map_archive_raw(const char *file) {
   if (file == nullptr) return nullptr;
   PALETTE pal;
-  BITMAP *picture = load_bitmap(file, pal);
+  BITMAP *picture = qx_load_picture(file, pal);
   if (picture == nullptr) return nullptr;
   return qx_map_archive_raw_bmp(picture, pal, file);
 }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "game/cmdline.h"
+#include "game/datcheck.h"
 #include "game/dat.h"
 #include "game/map.h"
 #include "game/startup.h"
@@ -181,7 +182,7 @@ qx_texture_raw *qx_texture_archive_raw_bmp(BITMAP *picture, const RGB *palette, 
 qx_texture_raw *qx_texture_archive_raw(const char *file) {
   if (file == nullptr) return nullptr;
   PALETTE pal;
-  BITMAP *picture = load_bitmap(file, pal);
+  BITMAP *picture = qx_load_picture(file, pal);
   if (picture == nullptr) return nullptr;
   return qx_texture_archive_raw_bmp(picture, pal, file);
 }

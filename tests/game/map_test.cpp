@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/dat.h"
+#include "game/datcheck.h"
 #include "tests/game/data_util.h"
 
 namespace {
@@ -463,6 +464,57 @@ TEST_F(MapTest, DamagedPictureFiles) {
       qx_map_free_raw(qx_map_archive_raw(bad.c_str()));
       qx_texture_free_raw(qx_texture_archive_raw(bad.c_str()));
     }
+  }
+}
+
+// Headers that the library's loaders trust: a colour table longer than 256 entries, a negative
+// width, run-length packing (its decoders write past the row), a TGA palette of 1000 colours.
+// Each is refused before the library reads it; the good files still convert.
+TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
+  qx_temp_dir dir;
+  PALETTE pal;
+  qx_grey_palette(pal);
+  std::string good[2];
+  const char *ext[2] = {".bmp", ".tga"};
+  for (int i = 0; i < 2; i++) {
+    BITMAP *pic = qx_framed_picture(48, 40);
+    ASSERT_EQ(save_bitmap(dir.file(std::string("good") + ext[i]).c_str(), pic, pal), 0);
+    destroy_bitmap(pic);
+    good[i] = qx_read_file(dir.file(std::string("good") + ext[i]));
+  }
+  auto patched = [](std::string s, size_t at, std::initializer_list<unsigned char> bytes) {
+    for (unsigned char b : bytes) s[at++] = static_cast<char>(b);
+    return s;
+  };
+  struct {
+    const char *what;
+    int format;  // 0 BMP, 1 TGA
+    std::string bytes;
+    bool converts;
+  } cases[] = {
+      {"BMP as saved", 0, good[0], true},
+      {"BMP colour table of 4000 entries", 0, patched(good[0], 10, {0x36, 0x40, 0, 0}), false},
+      {"BMP pixels before the colour table", 0, patched(good[0], 10, {0x10, 0, 0, 0}), false},
+      {"BMP of width -48", 0, patched(good[0], 18, {0xd0, 0xff, 0xff, 0xff}), false},
+      {"BMP of width 0", 0, patched(good[0], 18, {0, 0, 0, 0}), false},
+      {"BMP packed as RLE8", 0, patched(good[0], 30, {1, 0, 0, 0}), false},
+      {"BMP cut inside its header", 0, good[0].substr(0, 40), false},
+      {"TGA as saved", 1, good[1], true},
+      {"TGA palette of 1000 colours", 1, patched(good[1], 5, {0xe8, 0x03}), false},
+      {"TGA packed as RLE", 1, patched(good[1], 2, {9}), false},
+      {"TGA of height 0", 1, patched(good[1], 14, {0, 0}), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = dir.file(std::string("case") + ext[c.format]);
+    qx_write_file(file, c.bytes);
+    EXPECT_EQ(qx_picture_header_ok(file.c_str()), c.converts ? 1 : 0);
+    qx_map_raw *m = qx_map_archive_raw(file.c_str());
+    EXPECT_EQ(m != nullptr, c.converts);
+    qx_map_free_raw(m);
+    qx_texture_raw *t = qx_texture_archive_raw(file.c_str());
+    EXPECT_EQ(t != nullptr, c.converts);
+    qx_texture_free_raw(t);
   }
 }
 
