@@ -374,6 +374,8 @@ bool tga_ok(const unsigned char *b, std::size_t n) {
 int qx_picture_header_ok(const char *file) {
   if (file == nullptr) return 0;
   const char *ext = get_extension(file);
+  // The library's LBM loader writes colour maps and rows wherever a damaged file says: not taken.
+  if (ustricmp(ext, "lbm") == 0) return 0;
   const bool bmp = ustricmp(ext, "bmp") == 0, tga = ustricmp(ext, "tga") == 0;
   if (!bmp && !tga) return 1;
   unsigned char head[64] = {};

@@ -468,8 +468,8 @@ TEST_F(MapTest, DamagedPictureFiles) {
 }
 
 // Headers that the library's loaders trust: a colour table longer than 256 entries, a negative
-// width, run-length packing (its decoders write past the row), a TGA palette of 1000 colours.
-// Each is refused before the library reads it; the good files still convert.
+// width, run-length packing (its decoders write past the row), a TGA palette of 1000 colours,
+// and every LBM file. Each is refused before the library reads it; the good files still convert.
 TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
   qx_temp_dir dir;
   PALETTE pal;
@@ -504,6 +504,10 @@ TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
       {"TGA packed as RLE", 1, patched(good[1], 2, {9}), false},
       {"TGA of height 0", 1, patched(good[1], 14, {0, 0}), false},
   };
+  // An LBM file is never read: the library's loader overruns its stack on damaged ones.
+  qx_write_file(dir.file("any.lbm"), "FORM");
+  EXPECT_EQ(qx_picture_header_ok(dir.file("any.lbm").c_str()), 0);
+  EXPECT_EQ(qx_picture_header_ok(dir.file("any.pcx").c_str()), 1);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = dir.file(std::string("case") + ext[c.format]);
