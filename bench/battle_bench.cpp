@@ -142,7 +142,7 @@ int main(int argc, char **argv) {
        [] { return battle_run::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
   };
   std::printf("%d measured rounds per variant after 50 warm-up rounds, in alternating slices;\n"
-              "medians of the per-round times\n\n", rounds);
+              "medians of the per-round times; both variants run on one thread\n\n", rounds);
   std::printf("%-38s %-6s %9s %9s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s",
               "cursor ms", "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
   for (int k = 0; k < 3; ++k) {

@@ -44,6 +44,13 @@ constexpr uint8_t GRID_EMPTY = 1;
 constexpr uint8_t GRID_TEAM0 = 2;     // occupant of team t: GRID_TEAM0 + t
 constexpr unsigned GRID_TEAM0u = GRID_TEAM0;
 constexpr uint8_t GRID_NO_TEAM = 15;  // occupant outside teams 0 to 5: everybody's enemy
+// Added to an occupant's byte while its health is 16383: healing the friend ahead, the commonest
+// thing a blocked fighter does, then needs no health read.
+constexpr uint8_t GRID_FULL = 0x80;
+constexpr uint8_t GRID_CODE = 0x7f;
+inline uint8_t occupant_byte(uint8_t code, int health) {
+  return static_cast<uint8_t>(code | (health == QX_FIGHTER_FULL_HEALTH ? GRID_FULL : 0));
+}
 
 inline uint64_t load_place(const area_place *p) {
   uint64_t v;
@@ -80,7 +87,9 @@ struct pass {
 
   // Blocked case from five grid bytes: the pixel offset of the fighter to strike (strike
   // set) or to heal, or 0 for none.
-  static int blocked_target(const uint8_t *c, const int *o, uint8_t me, bool *strike) {
+  static int blocked_target(const uint8_t *raw, const int *o, uint8_t me, bool *strike) {
+    const uint8_t c[3] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
+                          static_cast<uint8_t>(raw[2] & GRID_CODE)};
     const bool e0 = c[0] >= GRID_TEAM0 && c[0] != me, e1 = c[1] >= GRID_TEAM0 && c[1] != me,
                e2 = c[2] >= GRID_TEAM0 && c[2] != me;
     *strike = e0 | e1 | e2;
@@ -247,14 +256,16 @@ struct pass {
 
       const int *o = off + d * 5;
       const uint8_t *g = grid + pos;
-      const uint8_t c[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
+      const uint8_t raw[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
+      const uint8_t c[5] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
+                            static_cast<uint8_t>(raw[2] & GRID_CODE), raw[3], raw[4]};
       const unsigned open = (c[0] == GRID_EMPTY) | ((c[1] == GRID_EMPTY) << 1) |
                             ((c[2] == GRID_EMPTY) << 2) | ((c[3] == GRID_EMPTY) << 3) |
                             ((c[4] == GRID_EMPTY) << 4);
       const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
       if (open != 0) {
         const int j = __builtin_ctz(open);
-        grid[pos + o[j]] = me;
+        grid[pos + o[j]] = occupant_byte(me, f->health);
         grid[pos] = GRID_EMPTY;
         health[pos + o[j]] = f->health;
         home[i] = here[o[j]].cell;
@@ -264,8 +275,13 @@ struct pass {
       // Blocked: a blow straight ahead, a lighter one to the sides, else heal the friend ahead.
       // The health comes from the grid; the record is written only when it changes.
       bool blow;
-      const int at = blocked_target(c, o, me, &blow);
+      const int at = blocked_target(raw, o, me, &blow);
       if (at == 0) continue;
+      if (!blow && (raw[0] & GRID_FULL) != 0 && max_health == QX_FIGHTER_FULL_HEALTH) {
+        // A friend at full health stays so.
+        if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), max_health);
+        continue;
+      }
       const int old = health[pos + at];
       if (blow) {
         const bool e0 = c[0] != me && c[0] >= GRID_TEAM0, e1 = c[1] != me && c[1] >= GRID_TEAM0;
@@ -278,8 +294,8 @@ struct pass {
           if (h < 0) h += ((-h + nh - 1) / nh) * nh;
           v->team = static_cast<int8_t>(t);
           code = me;
-          grid[pos + at] = me;
         }
+        grid[pos + at] = occupant_byte(code, h);
         v->health = static_cast<int16_t>(h);
         health[pos + at] = static_cast<int16_t>(h);
         if (disp != nullptr) {
@@ -293,6 +309,7 @@ struct pass {
         int h = old + defence[t];
         h = h > max_health ? max_health : h;
         if (h != old) {
+          grid[pos + at] = occupant_byte(me, h);
           health[pos + at] = static_cast<int16_t>(h);
           army[here[at].fighter].health = static_cast<int16_t>(h);
         }
@@ -361,9 +378,10 @@ void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighte
       grid[p] = GRID_EMPTY;
     } else {
       const fighter &f = army[who];
-      grid[p] = f.team >= 0 && f.team < teams && f.team < 6
-                    ? static_cast<uint8_t>(GRID_TEAM0 + f.team)
-                    : GRID_NO_TEAM;
+      grid[p] = occupant_byte(f.team >= 0 && f.team < teams && f.team < 6
+                                  ? static_cast<uint8_t>(GRID_TEAM0 + f.team)
+                                  : GRID_NO_TEAM,
+                              f.health);
       health[p] = f.health;
     }
   }
