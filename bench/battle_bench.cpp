@@ -8,10 +8,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <vector>
 
-#include "tests/game/battle_run.h"
+#include "game/battle/army.h"
+#include "game/battle/battle.h"
+#include "game/battle/cpu.h"
+#include "game/battle/cursor.h"
+#include "game/battle/fighter.h"
+#include "game/battle/mesh.h"
+#include "tools/battle_maps.h"
 
 namespace {
 
@@ -70,7 +77,7 @@ void load(battle_copy &b) {
 }
 
 bool build(const config &c, int variant, battle_copy &b) {
-  battle_run::setup s{};
+  battle_maps::setup s{};
   for (int j = 0; j < c.teams; ++j) s.control[j] = QX_CONTROL_CPU;
   s.rules.cursor_increase_speed = 1;
   s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
@@ -82,7 +89,7 @@ bool build(const config &c, int variant, battle_copy &b) {
   s.seed = 4242;
   s.pool_mb = 128;
   BITMAP *map = c.draw();
-  const bool ok = battle_run::build(map, s);
+  const bool ok = battle_maps::build(map, s);
   destroy_bitmap(map);
   if (!ok) return false;
   b.variant = variant;
@@ -96,26 +103,21 @@ bool build(const config &c, int variant, battle_copy &b) {
   return true;
 }
 
+// The moments at which the steps of the game's round ended, for the per-pass times.
+clock_type::time_point step_end[4];
+void note_step(qx_round_step step) { step_end[step] = clock_type::now(); }
+
 void run_rounds(battle_copy &b, int rounds, bool measure) {
   load(b);
   for (int r = 0; r < rounds; ++r) {
     const auto t0 = clock_type::now();
-    move_all_cursors();
-    apply_all_cursor();
-    const auto t1 = clock_type::now();
-    spread_single_gradient();
-    const auto t2 = clock_type::now();
-    move_fighters();
-    const auto t3 = clock_type::now();
-    battle_run::loss_check();
-    GLOBAL_CLOCK += 1;
-    const auto t4 = clock_type::now();
+    qx_battle_round(note_step);
     if (!measure) continue;
     using sec = std::chrono::duration<double>;
-    b.cursor_s.push_back(sec(t1 - t0).count());
-    b.gradient_s.push_back(sec(t2 - t1).count());
-    b.fighter_s.push_back(sec(t3 - t2).count());
-    b.round_s.push_back(sec(t4 - t0).count());
+    b.cursor_s.push_back(sec(step_end[QX_ROUND_CURSORS] - t0).count());
+    b.gradient_s.push_back(sec(step_end[QX_ROUND_FIELD] - step_end[QX_ROUND_CURSORS]).count());
+    b.fighter_s.push_back(sec(step_end[QX_ROUND_FIGHTERS] - step_end[QX_ROUND_FIELD]).count());
+    b.round_s.push_back(sec(step_end[QX_ROUND_LOSS] - t0).count());
   }
   save(b);
 }
@@ -135,11 +137,11 @@ int main(int argc, char **argv) {
     return 2;
   }
   const config configs[] = {
-      {"320x240, rooms, 2 teams, 25%", [] { return battle_run::draw_rooms(320, 240, 3, 2, 3, 20); }, 2, 16},
+      {"320x240, rooms, 2 teams, 25%", [] { return battle_maps::draw_rooms(320, 240, 3, 2, 3, 20); }, 2, 16},
       {"1024x768, open rooms, 4 teams, 50%",
-       [] { return battle_run::draw_rooms(1024, 768, 4, 3, 6, 48); }, 4, 24},
+       [] { return battle_maps::draw_rooms(1024, 768, 4, 3, 6, 48); }, 4, 24},
       {"1024x768, small walls, 6 teams, 25%",
-       [] { return battle_run::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
+       [] { return battle_maps::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
   };
   std::printf("%d measured rounds per variant after 50 warm-up rounds, in alternating slices;\n"
               "medians of the per-round times; both variants run on one thread\n\n", rounds);
@@ -175,7 +177,7 @@ int main(int argc, char **argv) {
     CURRENT_MESH = nullptr;
     CURRENT_AREA = nullptr;
     CURRENT_ARMY = nullptr;
-    battle_run::release();
+    battle_maps::release();
   }
   return 0;
 }

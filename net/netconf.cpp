@@ -1,6 +1,6 @@
 #include "net/netconf.h"
 
-#include "game/log.h"
+#include "game/core/log.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, playing and testing need; does nothing when all of it is there.
 set -euo pipefail
-packages=(g++ cmake make pkg-config liballegro4-dev libgtest-dev libgmock-dev libbenchmark-dev
+packages=(g++ cmake make pkg-config liballegro4-dev libgtest-dev
           xvfb xauth xdotool freepats)
 missing=()
 for p in "${packages[@]}"; do

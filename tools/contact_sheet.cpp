@@ -13,10 +13,10 @@
 #include <cstring>
 #include <string>
 
-#include "game/cmdline.h"
-#include "game/dat.h"
-#include "game/map.h"
-#include "game/texture.h"
+#include "game/core/cmdline.h"
+#include "game/data/dat.h"
+#include "game/data/map.h"
+#include "game/data/texture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // For every routine and seed it makes a map the way the game's launcher asks for one (size seed % 6, a
 // random grid), saves it as the launcher's bitmap file, loads that file back and judges it by the game's
 // rule: crop to the walls (at least 4 x 4), wall frame, and at least 1024 free cells reachable from the
-// first free cell in raster order, corners joining. When the game's map converter is built in, the file
-// also goes through it and the two verdicts must agree.
+// first free cell in raster order, corners joining. The file also goes through the game's own map
+// converter, whose verdict counts; the two verdicts must agree.
 //
 //   qxmapgen_playable [seeds per routine, default 200] [report file, default qxmapgen_playable.txt]
 //
@@ -19,13 +19,11 @@
 #include <vector>
 
 #include "mapgen/gen.h"
-#include "tests/mapgen/mapgen_util.h"
+#include "tools/map_measure.h"
 
-#ifdef QX_GAME_MAP_CONVERTER
-#include "game/cmdline.h"
-#include "game/map.h"
-#include "game/pool.h"
-#endif
+#include "game/core/cmdline.h"
+#include "game/core/pool.h"
+#include "game/data/map.h"
 
 namespace {
 
@@ -80,16 +78,11 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-#ifdef QX_GAME_MAP_CONVERTER
   STARTUP_BIG_DATA = 4;
   if (!malloc_big_data()) {
     std::fprintf(stderr, "no memory pool\n");
     return 1;
   }
-  const bool game = true;
-#else
-  const bool game = false;
-#endif
   PALETTE grey;  // the launcher's palette: entry i is i in all three components
   for (int i = 0; i < PAL_SIZE; i++) {
     grey[i].r = grey[i].g = grey[i].b = static_cast<unsigned char>(i);
@@ -114,9 +107,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "can't read %s back\n", file.c_str());
         return 1;
       }
-      bool mine = playable(pic);
-      bool verdict = mine;
-#ifdef QX_GAME_MAP_CONVERTER
+      const bool mine = playable(pic);
       qx_map_raw *raw = qx_map_archive_raw_bmp(pic, grey, "qxmapgen");  // takes pic over
       bool theirs = raw != nullptr;
       std::free(raw);
@@ -125,10 +116,7 @@ int main(int argc, char **argv) {
         std::fprintf(stderr, "verdicts differ: %s seed %d size %d (game %d, rule %d)\n", func[f].name, seed, s,
                      theirs, mine);
       }
-      verdict = theirs;
-#else
-      destroy_bitmap(pic);
-#endif
+      const bool verdict = theirs;
       ok += verdict;
       by_size_ok[s] += verdict;
       by_size[s]++;
@@ -149,12 +137,12 @@ int main(int argc, char **argv) {
     return 1;
   }
   std::fprintf(report, "\nPlayable maps per routine (%d seeds each, size seed %% 6, random grid; judged by %s)\n", seeds,
-               game ? "the game's map converter" : "the game's rule, own flood fill");
+               "the game's map converter");
   std::fprintf(report, "%-14s %-9s %6s    by size: 128x95 160x120 256x190 320x240 512x380 640x480\n", "routine", "playable",
                "share");
   for (const std::string &row : rows) std::fprintf(report, "%s\n", row.c_str());
   std::fprintf(report, "%-14s %4d/%-4d %5.1f%%\n", "all", total_ok, total, 100.0 * total_ok / total);
-  if (game) std::fprintf(report, "game converter and own rule disagreed on %d maps\n", disagreements);
+  std::fprintf(report, "game converter and own rule disagreed on %d maps\n", disagreements);
   std::fclose(report);
   return disagreements == 0 ? 0 : 1;
 }

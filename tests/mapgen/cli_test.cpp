@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/mapgen/mapgen_util.h"
+#include "tools/map_measure.h"
 
 namespace fs = std::filesystem;
 

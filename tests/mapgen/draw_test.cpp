@@ -11,7 +11,7 @@
 
 #include "mapgen/draw.h"
 #include "mapgen/gen.h"
-#include "tests/mapgen/mapgen_util.h"
+#include "tools/map_measure.h"
 
 using testing::internal::CaptureStderr;
 using testing::internal::CaptureStdout;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "tests/game/core_util.h"
+#include "tests/support/core_util.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "game/map.h"
-#include "game/pool.h"
-#include "game/texture.h"
+#include "game/data/map.h"
+#include "game/core/pool.h"
+#include "game/data/texture.h"
 #include "tools/music.h"
 #include "tools/smf.h"
 

@@ -1,0 +1,123 @@
+#include "game/battle/battle.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+
+#include "game/battle/army.h"
+#include "game/battle/cursor.h"
+#include "game/battle/display.h"
+#include "game/battle/fighter.h"
+#include "game/battle/gradient.h"
+#include "game/battle/mesh.h"
+#include "game/core/cmdline.h"
+#include "game/core/config.h"
+#include "game/core/pool.h"
+#include "game/core/ticker.h"
+#include "game/data/map.h"
+#include "game/data/teaminfo.h"
+#include "game/data/texture.h"
+#include "game/lang/lang.h"
+
+qx_battle_display QX_BATTLE_DISPLAY = {};
+
+namespace {
+
+constexpr int POOL_STEP_MB = 8;
+
+const char *build_structures(BITMAP *bicolor) {
+  reset_big_data();
+  if ((bicolor != nullptr ? create_mesh_from_bitmap(bicolor) : create_mesh()) != 0) return qx_lang_string(163);
+  if (create_game_area() != 0) return qx_lang_string(164);
+  if (create_army() != 0) return qx_lang_string(165);
+  return nullptr;
+}
+
+BITMAP *chosen_map() {
+  const int rule = std::clamp(static_cast<int>(QX_CONFIG_CURRENT_RULES.min_map_res), 0, 8);
+  return qx_maptex_create_map(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON,
+                              MIN_MAP_RES_W[rule], MIN_MAP_RES_H[rule], CONFIG_USE_DEFAULT_TEXTURE);
+}
+
+}  // namespace
+
+int calc_playing_teams() {
+  PLAYING_TEAMS = 0;
+  for (int s = 0; s < QX_TEAM_NUMBER; ++s)
+    if (QX_NETWORK_ON ? QX_NETWORK_INFO[s].active != 0 : CONFIG_CONTROL_TYPE[s] != 0) ++PLAYING_TEAMS;
+  return PLAYING_TEAMS;
+}
+
+const char *init_game() {
+  QX_NETWORK_ERROR_DETECTED = 0;
+  CURRENT_AREA_BACK = chosen_map();
+  if (CURRENT_AREA_BACK == nullptr) return qx_lang_string(161);
+  CURRENT_AREA_DISP = chosen_map();
+  if (CURRENT_AREA_DISP == nullptr) return qx_lang_string(162);
+  return qx_battle_build(nullptr);
+}
+
+const char *qx_battle_build(BITMAP *bicolor) {
+  QX_NETWORK_ERROR_DETECTED = 0;
+  const char *failed = build_structures(bicolor);
+  // Every growth builds all structures again in the fresh pool. At the largest size, or when the
+  // allocation settled for less, the try that follows is the last.
+  bool limit = false;
+  while (failed != nullptr && !limit) {
+    const int asked = std::min(STARTUP_BIG_DATA + POOL_STEP_MB, QX_BIG_DATA_MAX_MB);
+    STARTUP_BIG_DATA = asked;
+    if (malloc_big_data() == nullptr) return failed;
+    limit = asked >= QX_BIG_DATA_MAX_MB || STARTUP_BIG_DATA < asked;
+    failed = build_structures(bicolor);
+  }
+  if (failed != nullptr) return failed;
+  reset_mesh();
+  reset_game_area();
+  reset_all_cursor();
+  for (int s = 0; s < QX_TEAM_NUMBER; ++s) {
+    CURRENT_CURSOR[s].control_type = QX_NETWORK_ON ? QX_NETWORK_INFO[s].control_type : CONFIG_CONTROL_TYPE[s];
+    CURRENT_CURSOR[s].remote = QX_NETWORK_ON ? QX_NETWORK_INFO[s].network : 0;
+  }
+  place_all_team();
+  init_move_fighters();
+  if (QX_BATTLE_DISPLAY.start != nullptr) QX_BATTLE_DISPLAY.start();
+  return nullptr;
+}
+
+int check_loose_team() {
+  for (int t = 0; t < PLAYING_TEAMS; ++t)
+    if (ACTIVE_FIGHTERS[t] == 0) {
+      eliminate_team(t);
+      return 1;
+    }
+  return 0;
+}
+
+void qx_battle_round(void (*observer)(qx_round_step step)) {
+  auto heard = [observer](qx_round_step step) {
+    if (observer != nullptr) observer(step);
+  };
+  if (!PAUSE_ON) {
+    move_all_cursors();
+    apply_all_cursor();
+  }
+  heard(QX_ROUND_CURSORS);
+  start_profile(0);
+  if (!PAUSE_ON) spread_single_gradient();
+  stop_profile(0);
+  heard(QX_ROUND_FIELD);
+  start_profile(1);
+  if (!PAUSE_ON) move_fighters();
+  stop_profile(1);
+  heard(QX_ROUND_FIGHTERS);
+  if (!PAUSE_ON) check_loose_team();
+  GLOBAL_CLOCK += 1;
+  heard(QX_ROUND_LOSS);
+}
+
+void free_game_memory() {
+  reset_big_data();
+  if (CURRENT_AREA_DISP != nullptr) destroy_bitmap(CURRENT_AREA_DISP);
+  if (CURRENT_AREA_BACK != nullptr) destroy_bitmap(CURRENT_AREA_BACK);
+  CURRENT_AREA_DISP = CURRENT_AREA_BACK = nullptr;
+}

@@ -1,0 +1,27 @@
+// The battle's set-up, its logic round and its end: the game, the tests and the benchmark all
+// build and run battles through these.
+#pragma once
+
+struct BITMAP;
+
+// The steps of a round, in order; a round's observer hears each one after it ran.
+enum qx_round_step { QX_ROUND_CURSORS, QX_ROUND_FIELD, QX_ROUND_FIGHTERS, QX_ROUND_LOSS };
+
+// PLAYING_TEAMS = the slots in use: the active network records in a network battle, otherwise
+// the slots with a control type. Returns the count.
+int calc_playing_teams();
+// Builds the battle on the chosen map: both map bitmaps, then qx_battle_build(nullptr). None on
+// success, else the text of the step that failed.
+const char *init_game();
+// Builds the structures once CURRENT_AREA_BACK and CURRENT_AREA_DISP exist: mesh (from bicolor,
+// or from the chosen map when null), area and army in the pool, growing the pool by 8 MB up to
+// its largest size when they do not fit; then cursors, placement, fighters. None on success,
+// else the text of the step that failed.
+const char *qx_battle_build(BITMAP *bicolor);
+// One logic round: cursors, distance-field pass, fighter pass, loss check (all skipped while
+// paused), then the round counter. observer, when given, hears each step.
+void qx_battle_round(void (*observer)(qx_round_step step) = nullptr);
+// Eliminates the first team without fighters; 1 when one was, else 0.
+int check_loose_team();
+// Empties the pool and destroys both map bitmaps; safe when nothing was built.
+void free_game_memory();

@@ -1,0 +1,237 @@
+#include "game/core/cmdline.h"
+#include "game/core/pool.h"
+
+#include <allegro.h>
+
+#include <climits>
+#include <cstdio>
+#include <cstring>
+
+const char *ARGUMENT_NAME[QX_ARGUMENT_NUMBER];
+const char *ARGUMENT_VALUE[QX_ARGUMENT_NUMBER];
+
+int STARTUP_ASM = 1;
+int STARTUP_CUSTOM_STATE = 1;
+int STARTUP_MUSIC_STATE = 1;
+int STARTUP_SFX_STATE = 1;
+int STARTUP_WATER_STATE = 1;
+int STARTUP_TEXTURE_STATE = 1;
+int STARTUP_BACK_STATE = 1;
+int STARTUP_JOYSTICK_ON = 1;
+int STARTUP_MIDI_CARD = -1;
+int STARTUP_DIGI_CARD = -1;
+int STARTUP_BIG_DATA = 8;
+int STARTUP_STOP = 0;
+int STARTUP_CHECK = 0;
+int STARTUP_AUTO = 0;
+int STARTUP_CAPTURE = 0;
+int STARTUP_TOMBOLA = 0;
+char STARTUP_METASERVER[QX_METASERVER_SIZE] = "127.0.0.1:8053/";
+char STARTUP_CFG_PATH[QX_PATH_SIZE] = "data/qxdos.cfg";
+char STARTUP_LOG_PATH[QX_PATH_SIZE] = "data/qxdos.log";
+char STARTUP_DAT_PATH[QX_PATH_SIZE] = "data/qx.dat";
+char STARTUP_TEX_PATH[QX_PATH_SIZE] = "custom/texture";
+char STARTUP_MAP_PATH[QX_PATH_SIZE] = "custom/map";
+char STARTUP_MID_PATH[QX_PATH_SIZE] = "custom/music";
+char STARTUP_SERVER_PATH[QX_PATH_SIZE] = "";
+char STARTUP_GEN_PATH[QX_PATH_SIZE] = "";
+
+namespace {
+
+constexpr const char *DEFAULT_METASERVER = "127.0.0.1:8053/";
+// Pool sizes of the fall-back switches: smaller is safer, and the battle set-up grows the pool
+// when a map needs more.
+constexpr int NICE_BIG_DATA = 4;
+constexpr int SAFE_BIG_DATA = 2;
+
+char SYSTEM_NAME[QX_PATH_SIZE];
+
+// Every switch the game knows, by name without its first character.
+constexpr const char *KNOWN_SWITCHES[] = {
+    "v",     "-version", "h",       "-help",  "?",      "netlog",   "nobeep",     "nojoy",   "noback",
+    "notex", "nowater",  "silent",  "nosfx",  "nomusic", "nocustom", "c",         "stop",    "nice",
+    "safe",  "auto",     "check",   "mem",    "metaserver", "capture", "tombola", "cfg",     "dat",
+    "tex",   "map",      "mid",     "server", "mapgen", "vga"};
+
+bool is_known_switch(const char *name) {
+  for (const char *s : KNOWN_SWITCHES)
+    if (std::strcmp(s, name) == 0) return true;
+  return false;
+}
+
+// A '-' always starts an option. A '/' starts one only when a known switch follows, so that
+// absolute paths such as /usr/share/qx/qx.dat stay plain words and can be values.
+bool is_option(const char *arg) {
+  if (arg[0] == '-') return true;
+  return arg[0] == '/' && is_known_switch(arg + 1);
+}
+
+void copy_setting(char *dst, int size, const char *src) {
+  std::snprintf(dst, static_cast<size_t>(size), "%s", src);
+}
+
+// The value of the first option of that name; when that one has none (-dat -dat x), the
+// default rather than an empty setting.
+const char *value_or(const char *option, const char *fallback) {
+  const char *v = get_argument_str(option);
+  return v[0] != '\0' ? v : fallback;
+}
+
+void set_one_path(char *dst, const char *option, const char *fallback) {
+  std::memset(dst, 0, QX_PATH_SIZE);
+  copy_setting(dst, QX_PATH_SIZE, value_or(option, fallback));
+}
+
+void fix_path(char *path) {
+  fix_filename_case(path);
+  fix_filename_slashes(path);
+}
+
+}  // namespace
+
+void read_command_line(int argc, char **argv) {
+  for (int i = 0; i < QX_ARGUMENT_NUMBER; i++) {
+    ARGUMENT_NAME[i] = "";
+    ARGUMENT_VALUE[i] = "";
+  }
+  int n = 0;
+  for (int i = 1; i < argc && n < QX_ARGUMENT_NUMBER; i++) {
+    const char *arg = argv[i];
+    if (arg == nullptr || !is_option(arg)) continue;
+    ARGUMENT_NAME[n] = arg + 1;
+    if (i + 1 < argc && argv[i + 1] != nullptr && !is_option(argv[i + 1])) {
+      ARGUMENT_VALUE[n] = argv[i + 1];
+      i++;
+    }
+    n++;
+  }
+}
+
+namespace {
+bool name_is(int i, const char *name) {
+  return ARGUMENT_NAME[i] && ARGUMENT_NAME[i][0] != '\0' && std::strcmp(ARGUMENT_NAME[i], name) == 0;
+}
+}  // namespace
+
+int exist_argument(const char *name) {
+  for (int i = 0; i < QX_ARGUMENT_NUMBER; i++)
+    if (name_is(i, name)) return 1;
+  return 0;
+}
+
+int exist_argument_value(const char *name) {
+  for (int i = 0; i < QX_ARGUMENT_NUMBER; i++)
+    if (name_is(i, name) && ARGUMENT_VALUE[i] && ARGUMENT_VALUE[i][0] != '\0') return 1;
+  return 0;
+}
+
+const char *get_argument_str(const char *name) {
+  for (int i = 0; i < QX_ARGUMENT_NUMBER; i++)
+    if (name_is(i, name)) return ARGUMENT_VALUE[i] ? ARGUMENT_VALUE[i] : "";
+  return "";
+}
+
+// Leading digits like atoi, but saturating instead of overflowing.
+int get_argument_int(const char *name) {
+  const char *p = get_argument_str(name);
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
+  bool negative = false;
+  if (*p == '+' || *p == '-') negative = *p++ == '-';
+  long long v = 0;
+  for (; *p >= '0' && *p <= '9'; p++) {
+    v = v * 10 + (*p - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
+  }
+  if (negative) v = -v;
+  if (v > INT_MAX) v = INT_MAX;
+  return static_cast<int>(v);
+}
+
+void set_startup() {
+  if (exist_argument("nojoy")) STARTUP_JOYSTICK_ON = 0;
+  if (exist_argument("noback")) STARTUP_BACK_STATE = 0;
+  if (exist_argument("notex")) STARTUP_TEXTURE_STATE = 0;
+  const bool silent = exist_argument("silent");
+  if (exist_argument("nowater") || silent) STARTUP_WATER_STATE = 0;
+  if (exist_argument("nosfx") || silent) STARTUP_SFX_STATE = 0;
+  if (silent || (exist_argument("nosfx") && exist_argument("nowater"))) STARTUP_DIGI_CARD = 0;
+  if (exist_argument("nomusic") || silent) {
+    STARTUP_MUSIC_STATE = 0;
+    STARTUP_MIDI_CARD = 0;
+  }
+  if (exist_argument("nocustom")) STARTUP_CUSTOM_STATE = 0;
+  if (exist_argument("c")) STARTUP_ASM = 0;
+  set_path();
+  if (exist_argument("stop")) STARTUP_STOP = 1;
+  if (exist_argument("nice")) STARTUP_BIG_DATA = NICE_BIG_DATA;
+  if (exist_argument("safe")) {
+    STARTUP_JOYSTICK_ON = 0;
+    STARTUP_DIGI_CARD = 0;
+    STARTUP_BACK_STATE = 0;
+    STARTUP_TEXTURE_STATE = 0;
+    STARTUP_WATER_STATE = 0;
+    STARTUP_SFX_STATE = 0;
+    STARTUP_MUSIC_STATE = 0;
+    STARTUP_CUSTOM_STATE = 0;
+    STARTUP_BIG_DATA = SAFE_BIG_DATA;
+  }
+  if (exist_argument("auto")) {
+    STARTUP_AUTO = 1;
+    STARTUP_CHECK = 0;
+  }
+  if (exist_argument("check")) {
+    STARTUP_AUTO = 0;
+    STARTUP_CHECK = 1;
+    STARTUP_STOP = 1;
+  }
+  // As for the paths, the first mem decides: without a value of its own it keeps the size.
+  if (get_argument_str("mem")[0] != '\0') {
+    int mem = get_argument_int("mem");
+    if (mem > QX_BIG_DATA_MAX_MB) mem = QX_BIG_DATA_MAX_MB;
+    if (mem <= 0) mem = 1;
+    STARTUP_BIG_DATA = mem;
+  }
+  std::memset(STARTUP_METASERVER, 0, sizeof STARTUP_METASERVER);
+  copy_setting(STARTUP_METASERVER, QX_METASERVER_SIZE, value_or("metaserver", DEFAULT_METASERVER));
+  if (exist_argument("capture")) STARTUP_CAPTURE = 1;
+  if (exist_argument("tombola")) STARTUP_TOMBOLA = 1;
+}
+
+void set_path() {
+  set_one_path(STARTUP_CFG_PATH, "cfg", "data/qxdos.cfg");
+  std::memset(STARTUP_LOG_PATH, 0, QX_PATH_SIZE);
+  copy_setting(STARTUP_LOG_PATH, QX_PATH_SIZE, "data/qxdos.log");
+  set_one_path(STARTUP_DAT_PATH, "dat", "data/qx.dat");
+  set_one_path(STARTUP_TEX_PATH, "tex", "custom/texture/");
+  set_one_path(STARTUP_MAP_PATH, "map", "custom/map/");
+  set_one_path(STARTUP_MID_PATH, "mid", "custom/music/");
+  set_one_path(STARTUP_SERVER_PATH, "server", "");
+  set_one_path(STARTUP_GEN_PATH, "mapgen", "");
+  fix_path(STARTUP_CFG_PATH);
+  fix_path(STARTUP_LOG_PATH);
+  fix_path(STARTUP_DAT_PATH);
+  correct_path_dir(STARTUP_TEX_PATH);
+  correct_path_dir(STARTUP_MAP_PATH);
+  correct_path_dir(STARTUP_MID_PATH);
+  fix_path(STARTUP_SERVER_PATH);
+  fix_path(STARTUP_GEN_PATH);
+}
+
+void correct_path_dir(char *path) {
+  size_t n = std::strlen(path);
+  if (n > 0 && (path[n - 1] == '/' || path[n - 1] == '\\')) path[n - 1] = '\0';
+  fix_path(path);
+}
+
+const char *qx_path_get_system_name(const char *path) {
+  char copy[QX_PATH_SIZE];
+  copy_setting(copy, QX_PATH_SIZE, path ? path : "");
+  const char *base = std::strrchr(copy, '/');
+  if (base == nullptr) base = std::strrchr(copy, '\\');
+  base = base ? base + 1 : copy;
+  std::memset(SYSTEM_NAME, 0, sizeof SYSTEM_NAME);
+  copy_setting(SYSTEM_NAME, QX_PATH_SIZE, base);
+  char *dot = std::strchr(SYSTEM_NAME, '.');
+  if (dot) std::memset(dot, 0, sizeof SYSTEM_NAME - static_cast<size_t>(dot - SYSTEM_NAME));
+  return SYSTEM_NAME;
+}

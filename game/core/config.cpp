@@ -1,0 +1,275 @@
+#include "game/core/config.h"
+
+#include <allegro.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/core/cmdline.h"
+#include "platform/plat.h"
+
+qx_netconf QX_CONFIG_CURRENT_RULES;
+
+int CONFIG_GFX_GAME;
+int CONFIG_GFX_MENU;
+int CONFIG_FULLSCREEN;
+int CONFIG_VIEWPORT_SIZE;
+int CONFIG_WAVE_NUMBER[QX_WAVE_COMPONENTS];
+int CONFIG_WAVE_AMPLI[QX_WAVE_COMPONENTS];
+int CONFIG_WAVE_SPEED[QX_WAVE_COMPONENTS];
+int CONFIG_BRIGHTNESS;
+int CONFIG_CURSOR_INCREASE_SPEED;
+int CONFIG_FIGHTER_ATTACK;
+int CONFIG_FIGHTER_DEFENSE;
+int CONFIG_FIGHTER_NEW_HEALTH;
+int CONFIG_NUMBER_INFLUENCE;
+int CONFIG_SFX_VOLUME;
+int CONFIG_CLICK_VOLUME;
+int CONFIG_WATER_VOLUME_MENU;
+int CONFIG_WATER_VOLUME_GAME;
+int CONFIG_MUSIC_VOLUME;
+int CONFIG_LEVEL_MAP;
+int CONFIG_LEVEL_FG;
+int CONFIG_LEVEL_BG;
+int CONFIG_FIGHTER_NUMBER;
+int CONFIG_KEY_UP[QX_TEAM_NUMBER];
+int CONFIG_KEY_LEFT[QX_TEAM_NUMBER];
+int CONFIG_KEY_DOWN[QX_TEAM_NUMBER];
+int CONFIG_KEY_RIGHT[QX_TEAM_NUMBER];
+int CONFIG_TEAM_COLOR[QX_TEAM_NUMBER];
+int CONFIG_CONTROL_TYPE[QX_TEAM_NUMBER];
+char CONFIG_PLAYER_NAME[QX_TEAM_NUMBER][QX_PLAYER_NAME_LEN + 1];
+int CONFIG_GAME_TIME;
+int CONFIG_INFO_BAR;
+int CONFIG_MOUSE_GAP;
+int CONFIG_JOYSTICK_ON;
+int CONFIG_CPU_ADVANTAGE;
+int CONFIG_CPU_VS_HUMAN;
+int CONFIG_PAGE_FLIP;
+int CONFIG_LANGUAGE;
+int CONFIG_WAVE_ON;
+int CONFIG_FRAMES_PER_SEC_LIMIT;
+int CONFIG_ROUNDS_PER_SEC_LIMIT;
+char CONFIG_SERVER_ADDRESS[QX_SERVER_ADDRESS_LEN + 1];
+int CONFIG_SERVER_PORT;
+int CONFIG_ASM_ALGORITHM;
+char CONFIG_PASSWORD[QX_PASSWORD_LEN + 1];
+int CONFIG_MIN_MAP_RES;
+int CONFIG_USE_DEFAULT_TEXTURE;
+int CONFIG_ALLOW_NETWORK_BOTS;
+int CONFIG_TSL_ADVERTISING_SKIP;
+int CONFIG_TSL_ADVERTISING_DONE;
+
+const int MIN_MAP_RES_W[9] = {0, 80, 120, 160, 200, 240, 320, 480, 640};
+const int MIN_MAP_RES_H[9] = {0, 60, 90, 120, 150, 180, 240, 360, 480};
+const int LOGIC_DELAY_MIN[9] = {0, 1, 2, 5, 10, 15, 20, 33, 50};
+const int DISPLAY_DELAY_MIN[9] = {0, 10, 15, 20, 25, 33, 40, 55, 100};
+
+namespace {
+
+const char *const DEFAULT_PLAYER_NAME[QX_TEAM_NUMBER] = {"Kelvaron", "Berund", "Ulbar II",
+                                                         "Tavik",    "Dorvasto", "Quelmo"};
+const int DEFAULT_KEY_UP[QX_TEAM_NUMBER] = {84, 9, 84, 17, 45, 124};
+const int DEFAULT_KEY_LEFT[QX_TEAM_NUMBER] = {82, 10, 82, 26, 41, 127};
+const int DEFAULT_KEY_DOWN[QX_TEAM_NUMBER] = {85, 11, 85, 1, 42, 126};
+const int DEFAULT_KEY_RIGHT[QX_TEAM_NUMBER] = {83, 12, 83, 24, 43, 125};
+const int DEFAULT_TEAM_COLOR[QX_TEAM_NUMBER] = {0, 4, 8, 6, 10, 3};
+const int DEFAULT_CONTROL_TYPE[QX_TEAM_NUMBER] = {1, 0, 0, 0, 0, 2};
+const int DEFAULT_WAVE_SPEED[QX_WAVE_COMPONENTS] = {6, 7, 8, 9};
+
+const char *const INDEX_KEY[] = {"0", "1", "2", "3", "4", "5"};
+
+// What a walk over the options does with each one. Rule options are range-checked in the
+// rules record (with a log line each), so loading leaves them as the file says.
+struct option_visitor {
+  virtual void int_option(const char *section, const char *key, int &value, int def, int lo, int hi,
+                          bool rule) = 0;
+  virtual void text_option(const char *section, const char *key, char *value, int len, const char *def) = 0;
+  virtual ~option_visitor() = default;
+};
+
+// Every option, in the order of the file.
+void walk_options(option_visitor &v) {
+  v.int_option("MAIN", "GFX_GAME", CONFIG_GFX_GAME, 0, 0, 4, false);
+  v.int_option("MAIN", "GFX_MENU", CONFIG_GFX_MENU, 2, 0, 4, false);
+  v.int_option("MAIN", "FULLSCREEN", CONFIG_FULLSCREEN, 1, 0, 1, false);
+  v.int_option("MAIN", "VIEWPORT_SIZE", CONFIG_VIEWPORT_SIZE, 6, 0, 8, false);
+  for (int i = 0; i < QX_WAVE_COMPONENTS; i++) {
+    v.int_option("WAVE_NUMBER", INDEX_KEY[i], CONFIG_WAVE_NUMBER[i], 2, 0, 4, false);
+    v.int_option("WAVE_AMPLI", INDEX_KEY[i], CONFIG_WAVE_AMPLI[i], 8, 0, 16, false);
+    v.int_option("WAVE_SPEED", INDEX_KEY[i], CONFIG_WAVE_SPEED[i], DEFAULT_WAVE_SPEED[i], 0, 16, false);
+  }
+  v.int_option("MAIN", "BRIGHTNESS", CONFIG_BRIGHTNESS, 8, 0, 18, false);
+  v.int_option("MAIN", "CURSOR_INCREASE_SPEED", CONFIG_CURSOR_INCREASE_SPEED, 0, 0, 2, true);
+  v.int_option("MAIN", "FIGHTER_ATTACK", CONFIG_FIGHTER_ATTACK, 8, 0, 16, true);
+  v.int_option("MAIN", "FIGHTER_DEFENSE", CONFIG_FIGHTER_DEFENSE, 8, 0, 16, true);
+  v.int_option("MAIN", "FIGHTER_NEW_HEALTH", CONFIG_FIGHTER_NEW_HEALTH, 8, 0, 16, true);
+  v.int_option("MAIN", "NUMBER_INFLUENCE", CONFIG_NUMBER_INFLUENCE, 8, 0, 16, true);
+  v.int_option("MAIN", "SFX_VOLUME", CONFIG_SFX_VOLUME, 12, 0, 16, false);
+  v.int_option("MAIN", "CLICK_VOLUME", CONFIG_CLICK_VOLUME, 8, 0, 16, false);
+  v.int_option("MAIN", "WATER_VOLUME_MENU", CONFIG_WATER_VOLUME_MENU, 6, 0, 16, false);
+  v.int_option("MAIN", "WATER_VOLUME_GAME", CONFIG_WATER_VOLUME_GAME, 10, 0, 16, false);
+  v.int_option("MAIN", "MUSIC_VOLUME", CONFIG_MUSIC_VOLUME, 12, 0, 16, false);
+  // The upper limits of maps and textures are known only once the data is loaded
+  // (check_config_range); here they are kept within the tables that can hold them.
+  v.int_option("MAIN", "LEVEL_MAP", CONFIG_LEVEL_MAP, 0, 0, QX_RAW_MAP_SLOTS - 1, false);
+  v.int_option("MAIN", "LEVEL_FG", CONFIG_LEVEL_FG, 135, 0, QX_RAW_TEXTURE_SLOTS + 127, false);
+  v.int_option("MAIN", "LEVEL_BG", CONFIG_LEVEL_BG, 131, 0, QX_RAW_TEXTURE_SLOTS + 127, false);
+  v.int_option("MAIN", "FIGHTER_NUMBER", CONFIG_FIGHTER_NUMBER, 16, 0, 32, true);
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
+    v.int_option("KEY_UP", INDEX_KEY[i], CONFIG_KEY_UP[i], DEFAULT_KEY_UP[i], 0, 127, false);
+    v.int_option("KEY_LEFT", INDEX_KEY[i], CONFIG_KEY_LEFT[i], DEFAULT_KEY_LEFT[i], 0, 127, false);
+    v.int_option("KEY_DOWN", INDEX_KEY[i], CONFIG_KEY_DOWN[i], DEFAULT_KEY_DOWN[i], 0, 127, false);
+    v.int_option("KEY_RIGHT", INDEX_KEY[i], CONFIG_KEY_RIGHT[i], DEFAULT_KEY_RIGHT[i], 0, 127, false);
+    v.int_option("TEAM_COLOR", INDEX_KEY[i], CONFIG_TEAM_COLOR[i], DEFAULT_TEAM_COLOR[i], 0, 11, false);
+    v.int_option("CONTROL_TYPE", INDEX_KEY[i], CONFIG_CONTROL_TYPE[i], DEFAULT_CONTROL_TYPE[i], 0, 2, false);
+    v.text_option("PLAYER_NAME", INDEX_KEY[i], CONFIG_PLAYER_NAME[i], QX_PLAYER_NAME_LEN,
+                  DEFAULT_PLAYER_NAME[i]);
+  }
+  v.int_option("MAIN", "GAME_TIME", CONFIG_GAME_TIME, 8, 0, 16, true);
+  v.int_option("MAIN", "INFO_BAR", CONFIG_INFO_BAR, 1, 0, 7, false);
+  v.int_option("MAIN", "MOUSE_GAP", CONFIG_MOUSE_GAP, 4, 0, 8, false);
+  v.int_option("MAIN", "JOYSTICK_ON", CONFIG_JOYSTICK_ON, 1, 0, 3, false);
+  v.int_option("MAIN", "CPU_ADVANTAGE", CONFIG_CPU_ADVANTAGE, 0, 0, 4, true);
+  v.int_option("MAIN", "CPU_VS_HUMAN", CONFIG_CPU_VS_HUMAN, 1, 0, 2, true);
+  v.int_option("MAIN", "PAGE_FLIP", CONFIG_PAGE_FLIP, 0, 0, 1, false);
+  v.int_option("MAIN", "LANGUAGE", CONFIG_LANGUAGE, -1, -1, 4, false);
+  v.int_option("MAIN", "WAVE_ON", CONFIG_WAVE_ON, 1, 0, 1, false);
+  v.int_option("MAIN", "FRAMES_PER_SEC_LIMIT", CONFIG_FRAMES_PER_SEC_LIMIT, 6, 0, 8, false);
+  v.int_option("MAIN", "ROUNDS_PER_SEC_LIMIT", CONFIG_ROUNDS_PER_SEC_LIMIT, 4, 0, 8, false);
+  v.text_option("MAIN", "SERVER_ADDRESS", CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN, "127.0.0.1");
+  v.int_option("MAIN", "SERVER_PORT", CONFIG_SERVER_PORT, 8035, 0, 65535, false);
+  v.int_option("MAIN", "ASM_ALGORITHM", CONFIG_ASM_ALGORITHM, 1, 0, 1, true);
+  v.text_option("MAIN", "PASSWORD", CONFIG_PASSWORD, QX_PASSWORD_LEN, "mevu");
+  v.int_option("MAIN", "MIN_MAP_RES", CONFIG_MIN_MAP_RES, 4, 0, 8, true);
+  v.int_option("MAIN", "USE_DEFAULT_TEXTURE", CONFIG_USE_DEFAULT_TEXTURE, 1, 0, 1, false);
+  v.int_option("MAIN", "ALLOW_NETWORK_BOTS", CONFIG_ALLOW_NETWORK_BOTS, 0, 0, 1, false);
+  v.int_option("MAIN", "TSL_ADVERTISING_SKIP", CONFIG_TSL_ADVERTISING_SKIP, 1, 0, 1, false);
+  v.int_option("MAIN", "TSL_ADVERTISING_DONE", CONFIG_TSL_ADVERTISING_DONE, 0, 0, 1, false);
+}
+
+// At most len characters, the rest of the slot cleared.
+void set_text(char *dst, int len, const char *src) {
+  std::memset(dst, 0, static_cast<size_t>(len) + 1);
+  std::strncpy(dst, src, static_cast<size_t>(len));
+  dst[len] = '\0';
+}
+
+int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// A decimal integer, the whole value; anything else (octal or hex forms, junk, overflow)
+// keeps the fallback. The library's own reader takes "010" as 8.
+int read_config_int(const char *section, const char *key, int fallback) {
+  const char *s = get_config_string(section, key, nullptr);
+  if (s == nullptr) return fallback;
+  errno = 0;
+  char *end = nullptr;
+  const long v = std::strtol(s, &end, 10);
+  if (end == s || errno == ERANGE || v < INT_MIN || v > INT_MAX) return fallback;
+  while (*end == ' ' || *end == '\t' || *end == '\r') end++;
+  if (*end != '\0') return fallback;
+  return static_cast<int>(v);
+}
+
+struct default_visitor : option_visitor {
+  void int_option(const char *, const char *, int &value, int def, int, int, bool) override { value = def; }
+  void text_option(const char *, const char *, char *value, int len, const char *def) override {
+    set_text(value, len, def);
+  }
+};
+
+struct load_visitor : option_visitor {
+  void int_option(const char *section, const char *key, int &value, int, int lo, int hi, bool rule) override {
+    value = read_config_int(section, key, value);
+    if (!rule) value = clamp(value, lo, hi);
+  }
+  void text_option(const char *section, const char *key, char *value, int len, const char *) override {
+    const char *s = get_config_string(section, key, nullptr);
+    if (s) set_text(value, len, s);
+  }
+};
+
+struct save_visitor : option_visitor {
+  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
+    set_config_int(section, key, value);
+  }
+  void text_option(const char *section, const char *key, char *value, int, const char *) override {
+    set_config_string(section, key, value);
+  }
+};
+
+struct rule_clamp_visitor : option_visitor {
+  void int_option(const char *, const char *, int &value, int, int lo, int hi, bool rule) override {
+    if (rule) value = clamp(value, lo, hi);
+  }
+  void text_option(const char *, const char *, char *, int, const char *) override {}
+};
+
+}  // namespace
+
+void qx_config_clamp_rule_options() {
+  rule_clamp_visitor v;
+  walk_options(v);
+}
+
+void load_default_options() {
+  default_visitor v;
+  walk_options(v);
+}
+
+void load_default_rules() {
+  CONFIG_CURSOR_INCREASE_SPEED = 0;
+  CONFIG_FIGHTER_ATTACK = 8;
+  CONFIG_FIGHTER_DEFENSE = 8;
+  CONFIG_FIGHTER_NEW_HEALTH = 8;
+  CONFIG_NUMBER_INFLUENCE = 8;
+  CONFIG_FIGHTER_NUMBER = 16;
+  CONFIG_GAME_TIME = 8;
+  CONFIG_CPU_ADVANTAGE = 0;
+  CONFIG_CPU_VS_HUMAN = 1;
+  CONFIG_ASM_ALGORITHM = 1;
+  CONFIG_MIN_MAP_RES = 4;
+  CONFIG_ALLOW_NETWORK_BOTS = 0;
+}
+
+int load_config_options() {
+  load_default_options();
+  set_config_file(STARTUP_CFG_PATH);
+  if (read_config_int("MAIN", "DUMMY", 0) != QX_CONFIG_STAMP) {
+    qx_config_set_current_rules_to_default();
+    return 0;
+  }
+  load_visitor v;
+  walk_options(v);
+  qx_config_set_current_rules_to_default();
+  return 1;
+}
+
+int save_config_options() {
+  set_config_file(STARTUP_CFG_PATH);
+  set_config_int("MAIN", "DUMMY", QX_CONFIG_STAMP);
+  save_visitor v;
+  walk_options(v);
+  // The file holds the network password: owner only, before anything is written to it.
+  qx_plat_make_private_file(STARTUP_CFG_PATH);
+  flush_config_file();
+  return 0;
+}
+
+void qx_config_set_current_rules_to_default() {
+  qx_netconf &r = QX_CONFIG_CURRENT_RULES;
+  r.cursor_increase_speed = CONFIG_CURSOR_INCREASE_SPEED;
+  r.fighter_attack = CONFIG_FIGHTER_ATTACK;
+  r.fighter_defense = CONFIG_FIGHTER_DEFENSE;
+  r.fighter_new_health = CONFIG_FIGHTER_NEW_HEALTH;
+  r.number_influence = CONFIG_NUMBER_INFLUENCE;
+  r.fighter_number = CONFIG_FIGHTER_NUMBER;
+  r.game_time = CONFIG_GAME_TIME;
+  r.cpu_advantage = CONFIG_CPU_ADVANTAGE;
+  r.cpu_vs_human = CONFIG_CPU_VS_HUMAN;
+  r.asm_algorithm = (CONFIG_ASM_ALGORITHM && STARTUP_ASM) ? 1 : 0;
+  r.min_map_res = CONFIG_MIN_MAP_RES;
+}

@@ -1,0 +1,89 @@
+#include "game/core/log.h"
+
+#include <cstdio>
+
+#include "game/core/cmdline.h"
+#include "game/core/thread.h"
+
+int QX_LOG_BEEP = 1;
+
+namespace {
+
+std::FILE *QX_LOG_FILE = nullptr;
+qx_mutex LOG_MUTEX;
+
+void flush_both() {
+  std::fflush(stdout);
+  if (QX_LOG_FILE) std::fflush(QX_LOG_FILE);
+}
+
+// Texts are written with fputs, so a '%' in them is just a character.
+void write_text(const char *text) {
+  if (text == nullptr) text = "";
+  qx_mutex_lock(&LOG_MUTEX);
+  std::fputs(text, stdout);
+  if (QX_LOG_FILE) std::fputs(text, QX_LOG_FILE);
+  flush_both();
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void write_int(int n, const char *end) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%d%s", n, end);
+  write_text(buf);
+}
+
+}  // namespace
+
+void log_init() {
+  qx_mutex_lock(&LOG_MUTEX);
+  if (QX_LOG_FILE == nullptr) {
+    QX_LOG_FILE = std::fopen(STARTUP_LOG_PATH, "w");
+    if (QX_LOG_FILE == nullptr) QX_LOG_FILE = std::fopen("qxlog.txt", "w");
+  }
+  flush_both();
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void log_print_str(const char *text) { write_text(text); }
+void log_print_int(int n) { write_int(n, ""); }
+void log_println() { write_text("\n"); }
+
+void log_println_str(const char *text) {
+  qx_mutex_lock(&LOG_MUTEX);
+  if (text == nullptr) text = "";
+  std::fputs(text, stdout);
+  std::fputc('\n', stdout);
+  if (QX_LOG_FILE) {
+    std::fputs(text, QX_LOG_FILE);
+    std::fputc('\n', QX_LOG_FILE);
+  }
+  flush_both();
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void log_println_int(int n) { write_int(n, "\n"); }
+
+void log_flush() { flush_both(); }
+
+void log_exit() {
+  qx_mutex_lock(&LOG_MUTEX);
+  std::fflush(stdout);
+  if (QX_LOG_FILE) {
+    std::fclose(QX_LOG_FILE);
+    QX_LOG_FILE = nullptr;
+  }
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void log_beep() {
+  qx_mutex_lock(&LOG_MUTEX);
+  if (QX_LOG_BEEP) {
+    std::fputc(7, stderr);
+    std::fflush(stderr);
+  }
+  flush_both();
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void log_set_server_mode() {}

@@ -1,3 +1,0 @@
-#include "net/netinfo.h"
-
-qx_network_team_info QX_NETWORK_INFO[QX_NETWORK_TEAMS];

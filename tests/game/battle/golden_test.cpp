@@ -1,0 +1,94 @@
+// The golden battle: a fixed map, rules, placement and scripted keys, 1000 rounds in each
+// variant. The army checksum and a hash of the whole battle state are pinned every 100 rounds;
+// the same values must come out of every build (debug, optimised for the machine, sanitized).
+#include <gtest/gtest.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <vector>
+
+#include "game/battle/checksum.h"
+#include "tests/support/battle_run.h"
+
+namespace {
+
+struct checkpoint {
+  int checksum;
+  uint64_t hash;
+};
+
+std::vector<checkpoint> run_golden(int variant) {
+  battle_run::setup s{};
+  // Slots 0 and 2 human (scripted keys), 1 and 4 computer: teams 0 to 3.
+  const int control[6] = {QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0};
+  for (int j = 0; j < 6; ++j) s.control[j] = control[j];
+  s.rules.cursor_increase_speed = 1;
+  s.rules.fighter_attack = 9;
+  s.rules.fighter_defense = 7;
+  s.rules.fighter_new_health = 8;
+  s.rules.number_influence = 12;
+  s.rules.fighter_number = 20;  // 33 per cent
+  s.rules.game_time = 4;
+  s.rules.cpu_advantage = 1;
+  s.rules.cpu_vs_human = 1;
+  s.variant = variant;
+  s.seed = 20261226;
+  s.pool_mb = 16;
+  BITMAP *map = battle_run::draw_golden_map();
+  std::vector<checkpoint> out;
+  EXPECT_TRUE(battle_run::build(map, s));
+  destroy_bitmap(map);
+  if (testing::Test::HasFailure()) return out;
+  for (int r = 0; r < 1000; ++r) {
+    qx_battle_round();
+    if (GLOBAL_CLOCK % 100 == 0)
+      out.push_back({qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE), battle_run::state_hash()});
+  }
+  battle_run::release();
+  return out;
+}
+
+void expect_pinned(const std::vector<checkpoint> &got, const checkpoint (&pinned)[10]) {
+  ASSERT_EQ(got.size(), 10u);
+  for (size_t i = 0; i < got.size(); ++i) {
+    if (got[i].checksum != pinned[i].checksum || got[i].hash != pinned[i].hash)
+      std::printf("  {%d, 0x%016" PRIx64 "ull},  // round %zu\n", got[i].checksum, got[i].hash,
+                  (i + 1) * 100);
+    EXPECT_EQ(got[i].checksum, pinned[i].checksum) << "round " << (i + 1) * 100;
+    EXPECT_EQ(got[i].hash, pinned[i].hash) << "round " << (i + 1) * 100;
+  }
+}
+
+TEST(GoldenBattle, PlainVariant) {
+  const checkpoint pinned[10] = {
+      {1657915, 0x1fb01777a4d0fc4dull},  // round 100
+      {1646052, 0x3240386e4a9454b1ull},  // round 200
+      {1658831, 0x24b2e75f3839136eull},  // round 300
+      {1653631, 0x500faaa827d95839ull},  // round 400
+      {1648102, 0x366bcb3b53662d4full},  // round 500
+      {1662825, 0x8917cf07faa6325cull},  // round 600
+      {1643185, 0x2fe4360879b77f00ull},  // round 700
+      {1659398, 0x9d5778f1ae9acc52ull},  // round 800
+      {1660070, 0x71c7749ec833acb0ull},  // round 900
+      {1648511, 0x025224d0efe6e240ull},  // round 1000
+  };
+  expect_pinned(run_golden(0), pinned);
+}
+
+TEST(GoldenBattle, FastVariant) {
+  const checkpoint pinned[10] = {
+      {1637990, 0x45b1199b29d8753cull},  // round 100
+      {1638610, 0xe819508f22f5e17dull},  // round 200
+      {1656076, 0xb8d59f137b79c7eaull},  // round 300
+      {1641246, 0x2be95fd18083ad13ull},  // round 400
+      {1657008, 0x8d5ec641e200f551ull},  // round 500
+      {1655900, 0x10823be2403032b4ull},  // round 600
+      {1656453, 0xcb7570d7fb33a512ull},  // round 700
+      {1641580, 0x81363bc8fdc1b785ull},  // round 800
+      {1655500, 0x6dd5d8d13cd51f92ull},  // round 900
+      {1645386, 0x054b14ff8d42c4a5ull},  // round 1000
+  };
+  expect_pinned(run_golden(1), pinned);
+}
+
+}  // namespace

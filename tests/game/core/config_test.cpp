@@ -1,0 +1,257 @@
+#include "game/core/config.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "game/core/cmdline.h"
+#include "tests/support/core_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct config : ::testing::Test {
+  qx_temp_dir dir;
+  std::string path = dir.file("qx.cfg");
+  static void SetUpTestSuite() { qx_test_allegro_none(); }
+  void SetUp() override {
+    STARTUP_ASM = 1;
+    std::snprintf(STARTUP_CFG_PATH, QX_PATH_SIZE, "%s", path.c_str());
+  }
+  void TearDown() override {
+    // Leave no library config pointing into the removed directory.
+    set_config_file(dir.file("unused.cfg").c_str());
+    std::snprintf(STARTUP_CFG_PATH, QX_PATH_SIZE, "%s", "data/qxdos.cfg");
+  }
+  void write_cfg(const std::string &main_lines, const std::string &more = "") {
+    qx_write_file(path, "[MAIN]\n" + main_lines + more);
+  }
+  std::string read_key(const char *section, const char *key) {
+    set_config_file(path.c_str());
+    const char *v = get_config_string(section, key, nullptr);
+    return v ? v : "<missing>";
+  }
+};
+
+TEST_F(config, first_start_uses_the_defaults_and_exit_writes_every_key) {
+  EXPECT_EQ(load_config_options(), 0);
+  EXPECT_EQ(CONFIG_GFX_MENU, 2);
+  EXPECT_EQ(CONFIG_WAVE_SPEED[3], 9);
+  EXPECT_EQ(CONFIG_KEY_LEFT[5], 127);
+  EXPECT_STREQ(CONFIG_PLAYER_NAME[2], "Ulbar II");
+  EXPECT_STREQ(CONFIG_PASSWORD, "mevu");
+  EXPECT_EQ(CONFIG_LANGUAGE, -1);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.fighter_number, 16);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.asm_algorithm, 1);
+  save_config_options();
+
+  // The stamp first, then every key of the table with its default (sections group them).
+  EXPECT_EQ(qx_read_file(path),
+      "[MAIN]\n"
+      "DUMMY = 5003000\nGFX_GAME = 0\nGFX_MENU = 2\nFULLSCREEN = 1\nVIEWPORT_SIZE = 6\nBRIGHTNESS = 8\n"
+      "CURSOR_INCREASE_SPEED = 0\nFIGHTER_ATTACK = 8\nFIGHTER_DEFENSE = 8\nFIGHTER_NEW_HEALTH = 8\n"
+      "NUMBER_INFLUENCE = 8\nSFX_VOLUME = 12\nCLICK_VOLUME = 8\nWATER_VOLUME_MENU = 6\n"
+      "WATER_VOLUME_GAME = 10\nMUSIC_VOLUME = 12\nLEVEL_MAP = 0\nLEVEL_FG = 135\nLEVEL_BG = 131\n"
+      "FIGHTER_NUMBER = 16\nGAME_TIME = 8\nINFO_BAR = 1\nMOUSE_GAP = 4\nJOYSTICK_ON = 1\n"
+      "CPU_ADVANTAGE = 0\nCPU_VS_HUMAN = 1\nPAGE_FLIP = 0\nLANGUAGE = -1\nWAVE_ON = 1\n"
+      "FRAMES_PER_SEC_LIMIT = 6\nROUNDS_PER_SEC_LIMIT = 4\nSERVER_ADDRESS = 127.0.0.1\n"
+      "SERVER_PORT = 8035\nASM_ALGORITHM = 1\nPASSWORD = mevu\nMIN_MAP_RES = 4\n"
+      "USE_DEFAULT_TEXTURE = 1\nALLOW_NETWORK_BOTS = 0\nTSL_ADVERTISING_SKIP = 1\n"
+      "TSL_ADVERTISING_DONE = 0\n\n"
+      "[WAVE_NUMBER]\n"
+      "0 = 2\n1 = 2\n2 = 2\n3 = 2\n\n"
+      "[WAVE_AMPLI]\n"
+      "0 = 8\n1 = 8\n2 = 8\n3 = 8\n\n"
+      "[WAVE_SPEED]\n"
+      "0 = 6\n1 = 7\n2 = 8\n3 = 9\n\n"
+      "[KEY_UP]\n"
+      "0 = 84\n1 = 9\n2 = 84\n3 = 17\n4 = 45\n5 = 124\n\n"
+      "[KEY_LEFT]\n"
+      "0 = 82\n1 = 10\n2 = 82\n3 = 26\n4 = 41\n5 = 127\n\n"
+      "[KEY_DOWN]\n"
+      "0 = 85\n1 = 11\n2 = 85\n3 = 1\n4 = 42\n5 = 126\n\n"
+      "[KEY_RIGHT]\n"
+      "0 = 83\n1 = 12\n2 = 83\n3 = 24\n4 = 43\n5 = 125\n\n"
+      "[TEAM_COLOR]\n"
+      "0 = 0\n1 = 4\n2 = 8\n3 = 6\n4 = 10\n5 = 3\n\n"
+      "[CONTROL_TYPE]\n"
+      "0 = 1\n1 = 0\n2 = 0\n3 = 0\n4 = 0\n5 = 2\n\n"
+      "[PLAYER_NAME]\n"
+      "0 = Kelvaron\n1 = Berund\n2 = Ulbar II\n3 = Tavik\n4 = Dorvasto\n5 = Quelmo\n");
+}
+
+TEST_F(config, round_trip_keeps_every_option) {
+  load_default_options();
+  CONFIG_GFX_GAME = 3;
+  CONFIG_WAVE_AMPLI[2] = 13;
+  CONFIG_FIGHTER_ATTACK = 3;
+  CONFIG_LEVEL_MAP = 17;
+  CONFIG_LEVEL_FG = 150;
+  CONFIG_KEY_DOWN[4] = 100;
+  CONFIG_TEAM_COLOR[1] = 11;
+  CONFIG_CONTROL_TYPE[3] = 2;
+  std::snprintf(CONFIG_PLAYER_NAME[0], QX_PLAYER_NAME_LEN + 1, "%s", "Ann 100%s");
+  std::snprintf(CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN + 1, "%s", "games.example.org");
+  std::snprintf(CONFIG_PASSWORD, QX_PASSWORD_LEN + 1, "%s", "s3cret");
+  CONFIG_SERVER_PORT = 9000;
+  CONFIG_LANGUAGE = 3;
+  CONFIG_GAME_TIME = 16;
+  CONFIG_TSL_ADVERTISING_DONE = 1;
+  save_config_options();
+
+  load_default_options();
+  EXPECT_EQ(CONFIG_GFX_GAME, 0);
+  EXPECT_EQ(load_config_options(), 1);
+  EXPECT_EQ(CONFIG_GFX_GAME, 3);
+  EXPECT_EQ(CONFIG_WAVE_AMPLI[2], 13);
+  EXPECT_EQ(CONFIG_FIGHTER_ATTACK, 3);
+  EXPECT_EQ(CONFIG_LEVEL_MAP, 17);
+  EXPECT_EQ(CONFIG_LEVEL_FG, 150);
+  EXPECT_EQ(CONFIG_KEY_DOWN[4], 100);
+  EXPECT_EQ(CONFIG_TEAM_COLOR[1], 11);
+  EXPECT_EQ(CONFIG_CONTROL_TYPE[3], 2);
+  EXPECT_STREQ(CONFIG_PLAYER_NAME[0], "Ann 100%s");
+  EXPECT_STREQ(CONFIG_SERVER_ADDRESS, "games.example.org");
+  EXPECT_STREQ(CONFIG_PASSWORD, "s3cret");
+  EXPECT_EQ(CONFIG_SERVER_PORT, 9000);
+  EXPECT_EQ(CONFIG_LANGUAGE, 3);
+  EXPECT_EQ(CONFIG_TSL_ADVERTISING_DONE, 1);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.game_time, 16);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.fighter_attack, 3);
+}
+
+TEST_F(config, another_stamp_is_not_used_and_is_rewritten) {
+  for (const char *stamp : {"DUMMY = 5002000\n", "", "DUMMY = 05003000x\n"}) {
+    write_cfg(std::string(stamp) + "GFX_GAME = 3\n");
+    EXPECT_EQ(load_config_options(), 0) << stamp;
+    EXPECT_EQ(CONFIG_GFX_GAME, 0);
+    save_config_options();
+    EXPECT_EQ(read_key("MAIN", "DUMMY"), "5003000");
+    EXPECT_EQ(read_key("MAIN", "GFX_GAME"), "0");
+  }
+}
+
+TEST_F(config, missing_keys_keep_their_defaults_and_texts_are_cut) {
+  write_cfg("DUMMY = 5003000\nPASSWORD = " + std::string(30, 'p') + "\nSERVER_ADDRESS = " +
+                std::string(60, 's') + "\n",
+            "[PLAYER_NAME]\n1 = Fifteen_Chars__\n");
+  EXPECT_EQ(load_config_options(), 1);
+  EXPECT_STREQ(CONFIG_PLAYER_NAME[1], "Fifteen_Ch");
+  EXPECT_EQ(CONFIG_PLAYER_NAME[1][10], '\0');
+  EXPECT_STREQ(CONFIG_PLAYER_NAME[0], "Kelvaron");
+  EXPECT_EQ(std::string(CONFIG_PASSWORD), std::string(20, 'p'));
+  EXPECT_EQ(std::string(CONFIG_SERVER_ADDRESS), std::string(50, 's'));
+  EXPECT_EQ(CONFIG_FIGHTER_NUMBER, 16);
+  EXPECT_EQ(CONFIG_KEY_UP[3], 17);
+}
+
+TEST_F(config, the_fast_variant_needs_both_the_option_and_the_switch) {
+  write_cfg("DUMMY = 5003000\nASM_ALGORITHM = 1\n");
+  STARTUP_ASM = 0;
+  EXPECT_EQ(load_config_options(), 1);
+  EXPECT_EQ(CONFIG_ASM_ALGORITHM, 1);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.asm_algorithm, 0);
+  save_config_options();
+  EXPECT_EQ(read_key("MAIN", "ASM_ALGORITHM"), "1");
+}
+
+// Integers are decimal and must be numbers as a whole; anything else keeps the default.
+TEST_F(config, integers_are_read_as_decimal) {
+  const std::pair<const char *, int> cases[] = {
+      {"010", 10},         {"  7", 7},        {"+5", 5},          {"0x1F", 16},
+      {"12abc", 16},       {"abc", 16},       {"", 16},           {"99999999999", 16},
+      {"-99999999999", 16}, {"2147483648", 16}, {"-0", 0},
+  };
+  for (const auto &[text, want] : cases) {
+    write_cfg(std::string("DUMMY = 5003000\nFIGHTER_NUMBER = ") + text + "\n");
+    load_config_options();
+    EXPECT_EQ(CONFIG_FIGHTER_NUMBER, want) << '"' << text << '"';
+  }
+}
+
+// Values that index tables later are brought into their ranges; the rules are left to the
+// rules record's check, which logs them.
+TEST_F(config, hostile_values_are_clamped_on_load) {
+  struct clamp_case {
+    const char *section, *key, *value;
+    int *option;
+    int want;
+  };
+  const clamp_case cases[] = {
+      {"MAIN", "GFX_GAME", "99", &CONFIG_GFX_GAME, 4},
+      {"MAIN", "GFX_MENU", "-5", &CONFIG_GFX_MENU, 0},
+      {"MAIN", "FULLSCREEN", "-1", &CONFIG_FULLSCREEN, 0},
+      {"MAIN", "VIEWPORT_SIZE", "9", &CONFIG_VIEWPORT_SIZE, 8},
+      {"WAVE_NUMBER", "1", "5", &CONFIG_WAVE_NUMBER[1], 4},
+      {"WAVE_SPEED", "3", "-2147483648", &CONFIG_WAVE_SPEED[3], 0},
+      {"MAIN", "BRIGHTNESS", "19", &CONFIG_BRIGHTNESS, 18},
+      {"MAIN", "MUSIC_VOLUME", "2147483647", &CONFIG_MUSIC_VOLUME, 16},
+      {"MAIN", "CLICK_VOLUME", "-1", &CONFIG_CLICK_VOLUME, 0},
+      {"MAIN", "LEVEL_MAP", "-3", &CONFIG_LEVEL_MAP, 0},
+      {"MAIN", "LEVEL_BG", "-1", &CONFIG_LEVEL_BG, 0},
+      {"KEY_UP", "0", "300", &CONFIG_KEY_UP[0], 127},
+      {"KEY_LEFT", "3", "-1", &CONFIG_KEY_LEFT[3], 0},
+      {"KEY_RIGHT", "5", "128", &CONFIG_KEY_RIGHT[5], 127},
+      {"TEAM_COLOR", "2", "12", &CONFIG_TEAM_COLOR[2], 11},
+      {"CONTROL_TYPE", "4", "9", &CONFIG_CONTROL_TYPE[4], 2},
+      {"MAIN", "INFO_BAR", "8", &CONFIG_INFO_BAR, 7},
+      {"MAIN", "INFO_BAR", "5", &CONFIG_INFO_BAR, 5},
+      {"MAIN", "MOUSE_GAP", "100", &CONFIG_MOUSE_GAP, 8},
+      {"MAIN", "JOYSTICK_ON", "4", &CONFIG_JOYSTICK_ON, 3},
+      {"MAIN", "LANGUAGE", "-2", &CONFIG_LANGUAGE, -1},
+      {"MAIN", "LANGUAGE", "5", &CONFIG_LANGUAGE, 4},
+      {"MAIN", "FRAMES_PER_SEC_LIMIT", "9", &CONFIG_FRAMES_PER_SEC_LIMIT, 8},
+      {"MAIN", "ROUNDS_PER_SEC_LIMIT", "-1", &CONFIG_ROUNDS_PER_SEC_LIMIT, 0},
+      {"MAIN", "SERVER_PORT", "70000", &CONFIG_SERVER_PORT, 65535},
+      {"MAIN", "PAGE_FLIP", "-1", &CONFIG_PAGE_FLIP, 0},
+      {"MAIN", "ALLOW_NETWORK_BOTS", "7", &CONFIG_ALLOW_NETWORK_BOTS, 1},
+      // Rules are kept as they are here.
+      {"MAIN", "FIGHTER_ATTACK", "40", &CONFIG_FIGHTER_ATTACK, 40},
+      {"MAIN", "GAME_TIME", "-3", &CONFIG_GAME_TIME, -3},
+  };
+  for (const clamp_case &c : cases) {
+    std::string text = "[MAIN]\nDUMMY = 5003000\n";
+    text += std::string("[") + c.section + "]\n" + c.key + " = " + c.value + "\n";
+    qx_write_file(path, text);
+    EXPECT_EQ(load_config_options(), 1);
+    EXPECT_EQ(*c.option, c.want) << c.section << "/" << c.key << " = " << c.value;
+  }
+}
+
+TEST_F(config, default_rules_touch_only_the_rules) {
+  CONFIG_GFX_GAME = 3;
+  CONFIG_FIGHTER_ATTACK = 1;
+  CONFIG_GAME_TIME = 2;
+  CONFIG_ASM_ALGORITHM = 0;
+  CONFIG_ALLOW_NETWORK_BOTS = 1;
+  QX_CONFIG_CURRENT_RULES.fighter_attack = 5;
+  load_default_rules();
+  EXPECT_EQ(CONFIG_GFX_GAME, 3);
+  EXPECT_EQ(CONFIG_FIGHTER_ATTACK, 8);
+  EXPECT_EQ(CONFIG_GAME_TIME, 8);
+  EXPECT_EQ(CONFIG_ASM_ALGORITHM, 1);
+  EXPECT_EQ(CONFIG_ALLOW_NETWORK_BOTS, 0);
+  EXPECT_EQ(QX_CONFIG_CURRENT_RULES.fighter_attack, 5);
+  qx_config_set_current_rules_to_default();
+  const qx_netconf want{0, 8, 8, 8, 8, 16, 8, 0, 1, 1, 4};
+  EXPECT_EQ(std::memcmp(&QX_CONFIG_CURRENT_RULES, &want, sizeof want), 0);
+}
+
+// The file holds the network password.
+TEST_F(config, the_file_is_readable_by_its_owner_only) {
+  const auto owner_only = fs::perms::owner_read | fs::perms::owner_write;
+  load_default_options();
+  save_config_options();
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, owner_only);
+
+  qx_write_file(path, "[MAIN]\nDUMMY = 5003000\n");
+  fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read);
+  load_config_options();
+  save_config_options();
+  EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, owner_only);
+  EXPECT_EQ(read_key("MAIN", "PASSWORD"), "mevu");
+}
+
+}  // namespace
