@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr int QX_ARMY_TEAMS = 6;
+#include "game/core/config.h"
+
+constexpr int QX_ARMY_TEAMS = QX_TEAM_NUMBER;
 constexpr int QX_FIGHTER_FULL_HEALTH = 16383;
 
 struct fighter {

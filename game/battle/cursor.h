@@ -2,7 +2,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr int QX_CURSOR_NUMBER = 6;
+#include "game/core/config.h"
+
+constexpr int QX_CURSOR_NUMBER = QX_TEAM_NUMBER;
 constexpr int QX_CURSOR_NAME_LEN = 10;
 constexpr int QX_CURSOR_START_VALUE = 1000000;
 

@@ -2,11 +2,13 @@
 #pragma once
 #include <cstdint>
 
+#include "game/battle/army.h"
+
 struct BITMAP;
 struct mesh_cell;
 struct fighter;
 
-constexpr int QX_FIGHTER_MAX_HEALTH = 16383;
+constexpr int QX_FIGHTER_MAX_HEALTH = QX_FIGHTER_FULL_HEALTH;
 
 extern const int FIGHTER_MOVE_DIR[2][12][5];
 extern int FIGHTER_MOVE_X[2][12][5];

@@ -3,10 +3,12 @@
 #pragma once
 #include <cstdint>
 
+#include "game/core/config.h"
+
 struct BITMAP;
 
 constexpr int QX_MESH_DIRECTIONS = 12;
-constexpr int QX_MESH_TEAMS = 6;
+constexpr int QX_MESH_TEAMS = QX_TEAM_NUMBER;
 // A null link, the cell of a wall, the fighter of an empty pixel.
 constexpr int32_t QX_MESH_NONE = -1;
 // The gradient of a cell that no cursor value has reached yet.

@@ -6,6 +6,8 @@
 constexpr int QX_RAW_MAP_SLOTS = 1024;
 constexpr int QX_RAW_TEXTURE_SLOTS = 1024;
 
+// Team slots of a battle; the team names of the engine (cursors, mesh sides, army, network
+// records) all stand for this one number.
 constexpr int QX_TEAM_NUMBER = 6;
 constexpr int QX_WAVE_COMPONENTS = 4;
 constexpr int QX_PLAYER_NAME_LEN = 10;

@@ -3,7 +3,9 @@
 #pragma once
 #include <cstdint>
 
-constexpr int QX_NETWORK_TEAMS = 6;
+#include "game/core/config.h"
+
+constexpr int QX_NETWORK_TEAMS = QX_TEAM_NUMBER;
 constexpr int QX_NETWORK_NAME_LEN = 10;
 
 struct qx_network_team_info {

@@ -27,12 +27,15 @@ TEST(private_file, created_or_narrowed_to_its_owner_and_never_emptied) {
   EXPECT_EQ(qx_plat_make_private_file(dir.path.string().c_str()), 0);
 }
 
-TEST(console_key, returns_at_once_without_a_terminal) {
-  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+// Without a terminal the key wait reads nothing: what stands in the input is still there after it.
+TEST(console_key, reads_nothing_without_a_terminal) {
+  qx_temp_dir dir;
+  const std::string in = dir.file("keys.txt");
+  qx_write_file(in, "k");
+  ASSERT_NE(std::freopen(in.c_str(), "r", stdin), nullptr);
   qx_plat_console_wait_key();
-  qx_plat_delay_ms(0);
-  qx_plat_delay_ms(-5);
-  SUCCEED();
+  EXPECT_EQ(std::getchar(), 'k');
+  ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
 }
 
 }  // namespace

@@ -532,6 +532,9 @@ TEST_F(CustomTest, DamagedMusicFiles) {
     testing::internal::CaptureStdout();
     load_custom_music();
     testing::internal::GetCapturedStdout();
+    // A damaged file is taken whole or not at all.
+    ASSERT_LE(MIDI_MUSIC_NUMBER, 1) << round;
+    for (int i = 0; i < MIDI_MUSIC_NUMBER; i++) ASSERT_NE(MIDI_MUSIC[i], nullptr) << round;
     for (int i = 0; i < MIDI_MUSIC_NUMBER; i++) destroy_midi(MIDI_MUSIC[i]);
     MIDI_MUSIC_NUMBER = 0;
   }
