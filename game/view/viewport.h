@@ -1,0 +1,52 @@
+// The viewport: where the battle picture goes on the screen, the page being drawn, the team
+// cursors' glyph, the debug views and the menu background.
+#pragma once
+
+struct BITMAP;
+
+constexpr int QX_CURSOR_GLYPH_PIXELS = 68;
+constexpr int QX_CURSOR_GLYPH_COLORS = 32;
+constexpr int QX_VIEWPORT_FRAME_COLOR = 17;
+
+// In page coordinates (without PAGE_FLIP_H).
+extern int VIEWPORT_X;
+extern int VIEWPORT_Y;
+extern int VIEWPORT_W;
+extern int VIEWPORT_H;
+// Row of the virtual screen where the page being drawn starts: 0 or the page height.
+extern int PAGE_FLIP_H;
+// The viewport of the page being drawn, a sub-bitmap of QX_SCREEN; null outside battles.
+extern BITMAP *NEXT_SCREEN;
+extern int VIEWPORT_CHANGE_REGISTERED;
+extern const int VIEWPORT_SIZE_TABLE[7];
+// Per glyph pixel: dx, dy, colour index 0-31, kind (0, 1, 3 team ramp; 2 wall colour).
+extern const int CURSOR_LAYOUT[QX_CURSOR_GLYPH_PIXELS][4];
+extern unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];
+extern unsigned char CURSOR_COLOR_MAP[QX_CURSOR_GLYPH_COLORS];
+extern unsigned char CURSOR_GRAPHIC_MEMORY[6][QX_CURSOR_GLYPH_PIXELS];
+
+// Pieces of the battle display that other modules own; null until they install them.
+struct qx_viewport_parts {
+  void (*room)(int *x, int *y, int *w, int *h);  // what the info bar leaves; null: the whole page
+  void (*init_waves)();                          // wave tables for a new NEXT_SCREEN
+  void (*draw_waves)();                          // the distorted picture into NEXT_SCREEN
+};
+extern qx_viewport_parts QX_VIEWPORT_PARTS;
+
+void init_viewport_size(int x, int y, int w, int h);
+void rect_for_viewport();
+// Ends a frame; the viewport to draw the next one into, null when none could be made.
+BITMAP *page_flip();
+// Leaves page 0 showing the last frame and frees NEXT_SCREEN.
+void last_flip();
+void qx_viewport_register_change(int n);
+void display_area();
+void display_gradient(int team);
+void display_mesh(int view);
+void init_disp_cursor();
+void disp_all_cursors();
+void undisp_all_cursors();
+void display_a_back_image(BITMAP *image);
+void display_back_image();
+// Frees NEXT_SCREEN and puts every global back to its start value.
+void qx_viewport_reset();
