@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -49,8 +50,9 @@ namespace {
 constexpr int WALL_FIRST = 64;
 constexpr int WALL_LAST = 95;
 constexpr int GLYPH_WALL_KIND = 2;
-// A picture without wall colours would keep the search going for ever.
-constexpr int WALL_SEARCH_TRIES = 1 << 20;
+// A picture without wall colours would keep the search going for ever; every map has a wall
+// frame, which this many draws find.
+constexpr int64_t WALL_SEARCH_TRIES_MIN = 65536;
 
 void free_next_screen() {
   if (NEXT_SCREEN != nullptr) destroy_bitmap(NEXT_SCREEN);
@@ -202,9 +204,10 @@ void display_mesh(int view) { display_debug_picture(create_mesh_bitmap(view)); }
 void init_disp_cursor() {
   BITMAP *back = CURRENT_AREA_BACK;
   const bool usable = back != nullptr && CURRENT_AREA_W > 0 && CURRENT_AREA_H > 0;
+  const int64_t most = usable ? std::max<int64_t>(WALL_SEARCH_TRIES_MIN, 16 * static_cast<int64_t>(CURRENT_AREA_W) * CURRENT_AREA_H) : 0;
   for (unsigned char &entry : CURSOR_COLOR_BACK) {
     int c = WALL_FIRST;
-    for (int tries = 0; usable && tries < WALL_SEARCH_TRIES; tries++) {
+    for (int64_t tries = 0; tries < most; tries++) {
       const int x = static_cast<int>(random() % CURRENT_AREA_W), y = static_cast<int>(random() % CURRENT_AREA_H);
       const int p = getpixel(back, x, y);
       if (p >= WALL_FIRST && p <= WALL_LAST) {
