@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "game/army.h"
-#include "game/config.h"
-#include "game/cursor.h"
-#include "game/dat.h"
-#include "game/fighter.h"
-#include "game/mesh.h"
-#include "game/ticker.h"
+#include "game/battle/army.h"
+#include "game/core/config.h"
+#include "game/battle/cursor.h"
+#include "game/data/dat.h"
+#include "game/battle/fighter.h"
+#include "game/battle/mesh.h"
+#include "game/core/ticker.h"
 #include "game/view/gfxmode.h"
 
 int VIEWPORT_X = 0;

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "game/dat.h"
-#include "game/lang.h"
+#include "game/data/dat.h"
+#include "game/lang/lang.h"
 #include "game/view/palette.h"
-#include "tests/game/core_util.h"
+#include "tests/support/core_util.h"
 
 namespace {
 

@@ -5,16 +5,16 @@
 #include <cstring>
 #include <vector>
 
-#include "game/army.h"
-#include "game/config.h"
-#include "game/cursor.h"
-#include "game/dat.h"
-#include "game/fighter.h"
-#include "game/mesh.h"
-#include "game/ticker.h"
+#include "game/battle/army.h"
+#include "game/core/config.h"
+#include "game/battle/cursor.h"
+#include "game/data/dat.h"
+#include "game/battle/fighter.h"
+#include "game/battle/mesh.h"
+#include "game/core/ticker.h"
 #include "game/view/gfxmode.h"
-#include "tests/game/data_util.h"
-#include "tests/game/mesh_draw.h"
+#include "tests/support/data_util.h"
+#include "tests/support/mesh_draw.h"
 
 namespace {
 

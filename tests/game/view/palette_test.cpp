@@ -4,13 +4,13 @@
 #include <cstring>
 #include <vector>
 
-#include "game/army.h"
-#include "game/config.h"
-#include "game/dat.h"
-#include "game/fighter.h"
-#include "game/map.h"
-#include "net/netinfo.h"
-#include "tests/game/core_util.h"
+#include "game/battle/army.h"
+#include "game/core/config.h"
+#include "game/data/dat.h"
+#include "game/battle/fighter.h"
+#include "game/data/map.h"
+#include "game/data/teaminfo.h"
+#include "tests/support/core_util.h"
 
 namespace {
 
