@@ -71,6 +71,7 @@ void qx_sound_set_sink(const qx_sound_sink *sink) { SINK = sink ? sink : &LIBRAR
 
 int qx_sound_init() {
   QX_PLAY_TIME_HOOK = play_time;
+  qx_exit_add_step(QX_EXIT_AFTER_SAVE, stop_water);
   SOUND_OK = 0;
   if (STARTUP_DIGI_CARD == 0 && STARTUP_MIDI_CARD == 0) return 1;
   log_print_str("Installing sound");

@@ -31,8 +31,8 @@ struct qx_sound_sink {
 void qx_sound_set_sink(const qx_sound_sink *sink);
 
 // Installs the sound drivers and logs the "Installing sound" line (none when both cards are
-// off); 0 when no sound could be installed, and the game then goes on silent. Also joins the
-// exit sequence and hands the five-second bell to the play clock.
+// off); 0 when no sound could be installed, and the game then goes on silent. Also adds
+// stop_water to the exit and hands the five-second bell to the play clock.
 int qx_sound_init();
 int qx_sound_installed();
 
