@@ -11,6 +11,10 @@
 #include "game/core/config.h"
 #include "game/core/exit.h"
 #include "game/core/ticker.h"
+#include "game/core/cmdline.h"
+#include "game/battle/fighter.h"
+#include "game/view/gfxmode.h"
+#include "game/view/viewport.h"
 
 BITMAP *DISTORSION_TARGET = nullptr;
 int DISTORSION_W = 1;
@@ -83,7 +87,7 @@ void create_wave_line(int *out, int n, int waves, int amplitude, int speed) {
   const int64_t A = static_cast<int64_t>(amplitude) * 4096 / c;
   const int64_t A2 = A / 256;
   const int64_t K = A * 3217 / 262144;
-  const int T = qx_wave_period(e, speed, screen ? SCREEN_W : 0);
+  const int T = qx_wave_period(e, speed, QX_SCREEN ? QX_SCREEN_W : 0);
   int64_t t = GLOBAL_TICKER % T;
   if (t < 0) t += T;
   const int64_t phi = ((t * 65536) / T) * 256;
@@ -164,6 +168,17 @@ void qx_wave_draw(BITMAP *target, BITMAP *area, int fast) {
     }
   }
   blit(dst, target, 0, 0, 0, 0, wt, ht);
+}
+
+void init_distorsion_displayer() {
+  if (NEXT_SCREEN) qx_wave_init(NEXT_SCREEN->w, NEXT_SCREEN->h);
+}
+
+void disp_distorted_area() { qx_wave_draw(NEXT_SCREEN, CURRENT_AREA_DISP, STARTUP_ASM); }
+
+void qx_wave_install() {
+  QX_VIEWPORT_PARTS.init_waves = init_distorsion_displayer;
+  QX_VIEWPORT_PARTS.draw_waves = disp_distorted_area;
 }
 
 void qx_wave_reset() {

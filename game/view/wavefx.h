@@ -24,6 +24,13 @@ void qx_wave_init(int w, int h);
 // qx_wave_init; the fast copier when `fast` and the target is an 8-bit memory bitmap.
 void qx_wave_draw(BITMAP *target, BITMAP *area, int fast);
 
+// The same for the viewport being drawn (NEXT_SCREEN) and the battle picture, with the fast
+// copier when the fast variant is on (STARTUP_ASM).
+void init_distorsion_displayer();
+void disp_distorted_area();
+// Hands both to the viewport, which calls them when the wave effect is on.
+void qx_wave_install();
+
 // Internal steps, open for tests.
 void prepare_wave_shapes(int area_w, int area_h);
 void create_wave_line(int *out, int n, int waves, int amplitude, int speed);

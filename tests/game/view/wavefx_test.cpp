@@ -7,6 +7,7 @@
 #include "game/battle/kernels/wave_line.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
+#include "game/view/gfxmode.h"
 #include "tests/support/core_util.h"
 
 namespace {
@@ -209,6 +210,31 @@ TEST_F(waves, waves_displace_the_picture_against_the_plain_scan) {
   EXPECT_GT(moved, 320 * 240 / 4);
   destroy_bitmap(flat);
   destroy_bitmap(wavy);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(waves, the_picture_moves_with_the_play_time_on_a_screen) {
+  BITMAP *page = create_bitmap_ex(8, 320, 240);
+  QX_SCREEN = page;
+  QX_SCREEN_W = 320;
+  guarded_area a(320, 240, 3);
+  BITMAP *t1 = create_bitmap_ex(8, 320, 240), *t2 = create_bitmap_ex(8, 320, 240);
+  qx_wave_init(320, 240);
+  GLOBAL_TICKER = 0;
+  qx_wave_draw(t1, a.area, 1);
+  GLOBAL_TICKER = 700;
+  qx_wave_draw(t2, a.area, 1);
+  int differ = 0;
+  for (int y = 0; y < 240; y++)
+    for (int x = 0; x < 320; x++) differ += t1->line[y][x] != t2->line[y][x];
+  EXPECT_GT(differ, 1000);
+  destroy_bitmap(t1);
+  destroy_bitmap(t2);
+  qx_gfx_reset();
+  destroy_bitmap(page);
 }
 
 }  // namespace
