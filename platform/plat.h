@@ -1,6 +1,7 @@
 // Our Linux layer: the few operating-system services the game needs.
 #pragma once
 #include <cstddef>
+#include <string>
 
 // Sleeps for about ms milliseconds (nothing for ms <= 0).
 void qx_plat_delay_ms(int ms);
@@ -15,3 +16,17 @@ void qx_plat_lock_memory(const void *addr, std::size_t size);
 // Makes sure the file exists and is readable and writable by its owner only, before secrets
 // are written to it. 1 on success.
 int qx_plat_make_private_file(const char *path);
+
+// 1 when the path names a regular file (links followed): pipes, devices and directories in a
+// folder of user files would block or mislead the readers.
+int qx_plat_is_regular_file(const char *path);
+
+// Reads a whole regular file of at most max_bytes without following a link at the path.
+// 1 read, 0 no such file, -1 refused or failed (error tells why).
+int qx_plat_read_file(const char *path, std::string &out, std::size_t max_bytes, std::string &error);
+
+// Replaces the regular file at path (or creates it) with the bytes, owner-only: written to a
+// temporary file beside it, flushed to the disk and renamed over it, so that the old file stays
+// whole when anything fails. A link, a directory, a device or a read-only file at the path is
+// refused. 1 written, else 0 and error tells why.
+int qx_plat_write_file_atomic(const char *path, const void *data, std::size_t size, std::string &error);

@@ -251,6 +251,11 @@ bool load_music() {
   return true;
 }
 
+void sign(bool ok) {
+  log_print_str(ok ? "+" : "-");
+  log_flush();
+}
+
 // One custom directory: its flag reset, then the walk in name order (byte-wise), so that custom
 // files keep their numbers from one run to the next whatever order the file system lists them in.
 // The flag, which the callbacks set, tells whether a file of it was loaded.
@@ -267,13 +272,12 @@ int walk_custom(const char *dir, int (*callback)(const char *, int, void *), int
   // Hidden files (the repository's .keep markers among them) are no custom data.
   for_each_file_ex(pattern.c_str(), 0, FA_DIREC | FA_HIDDEN, collect, &files);
   std::sort(files.begin(), files.end());
-  for (const std::string &f : files) callback(f.c_str(), 0, nullptr);
+  // Only regular files: a pipe or a device would block the loaders for ever.
+  for (const std::string &f : files) {
+    if (qx_plat_is_regular_file(f.c_str())) callback(f.c_str(), 0, nullptr);
+    else sign(false);
+  }
   return flag;
-}
-
-void sign(bool ok) {
-  log_print_str(ok ? "+" : "-");
-  log_flush();
 }
 
 // One custom file: converted unless its table is full, appended on success; one sign per file.

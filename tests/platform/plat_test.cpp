@@ -1,5 +1,9 @@
 #include "platform/plat.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdio>
 
 #include "tests/support/core_util.h"
@@ -25,6 +29,89 @@ TEST(private_file, created_or_narrowed_to_its_owner_and_never_emptied) {
 
   EXPECT_EQ(qx_plat_make_private_file(dir.file("missing/dir.cfg").c_str()), 0);
   EXPECT_EQ(qx_plat_make_private_file(dir.path.string().c_str()), 0);
+}
+
+// Entries of a folder other than the named files (temporary files left behind).
+int other_entries(const qx_temp_dir &dir, int named) {
+  int n = 0;
+  for (const auto &e : fs::directory_iterator(dir.path)) n += e.exists() ? 1 : 0;
+  return n - named;
+}
+
+TEST(regular_files, only_regular_files_count_and_are_read) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("a.txt"), link = dir.file("link"), pipe = dir.file("pipe");
+  qx_write_file(file, "hello");
+  fs::create_symlink(file, link);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  EXPECT_EQ(qx_plat_is_regular_file(file.c_str()), 1);
+  EXPECT_EQ(qx_plat_is_regular_file(link.c_str()), 1);
+  EXPECT_EQ(qx_plat_is_regular_file(pipe.c_str()), 0);
+  EXPECT_EQ(qx_plat_is_regular_file(dir.path.c_str()), 0);
+  EXPECT_EQ(qx_plat_is_regular_file(dir.file("missing").c_str()), 0);
+
+  std::string out, error;
+  EXPECT_EQ(qx_plat_read_file(file.c_str(), out, 100, error), 1);
+  EXPECT_EQ(out, "hello");
+  EXPECT_EQ(qx_plat_read_file(dir.file("missing").c_str(), out, 100, error), 0);
+  for (const std::string &bad : {link, pipe, dir.path.string()}) {
+    error.clear();
+    EXPECT_EQ(qx_plat_read_file(bad.c_str(), out, 100, error), -1) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  EXPECT_EQ(qx_plat_read_file(file.c_str(), out, 4, error), -1) << "larger than allowed";
+}
+
+TEST(atomic_write, replaces_a_regular_file_owner_only_and_refuses_the_rest) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("qx.cfg");
+  std::string error;
+  ASSERT_EQ(qx_plat_write_file_atomic(file.c_str(), "one", 3, error), 1) << error;
+  EXPECT_EQ(qx_read_file(file), "one");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, OWNER_ONLY);
+  fs::permissions(file, fs::perms::all);
+  ASSERT_EQ(qx_plat_write_file_atomic(file.c_str(), "two!", 4, error), 1) << error;
+  EXPECT_EQ(qx_read_file(file), "two!");
+  EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, OWNER_ONLY);
+
+  // A link is not followed, a pipe or a directory not written to; each says why.
+  const std::string target = dir.file("target"), link = dir.file("link"), pipe = dir.file("pipe");
+  qx_write_file(target, "keep");
+  fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink(target, link);
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  for (const std::string &bad : {link, pipe, dir.path.string(), dir.file("no/such/dir.cfg")}) {
+    error.clear();
+    EXPECT_EQ(qx_plat_write_file_atomic(bad.c_str(), "x", 1, error), 0) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+  EXPECT_EQ(qx_read_file(target), "keep");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(fs::status(pipe).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write |
+                                                                  fs::perms::group_read | fs::perms::others_read);
+  EXPECT_EQ(other_entries(dir, 4), 0) << "no temporary file left";
+}
+
+TEST(atomic_write, a_full_disk_keeps_the_old_file) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("qx.cfg");
+  qx_write_file(file, "old settings");
+  // The file size limit makes every write past 1 KiB fail, as a full disk does.
+  auto write_big = [&file]() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{1024, 1024};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::string error;
+    const std::string big(4096, 'x');
+    const int ok = qx_plat_write_file_atomic(file.c_str(), big.data(), big.size(), error);
+    std::fprintf(stderr, "%s\n", error.c_str());
+    std::exit(ok == 0 && !error.empty() ? 7 : 1);
+  };
+  EXPECT_EXIT(write_big(), ::testing::ExitedWithCode(7), "can't write");
+  EXPECT_EQ(qx_read_file(file), "old settings");
+  EXPECT_EQ(other_entries(dir, 1), 0) << "no temporary file left";
 }
 
 // Without a terminal the key wait reads nothing: what stands in the input is still there after it.

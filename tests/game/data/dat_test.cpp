@@ -1,5 +1,7 @@
 #include "game/data/dat.h"
 
+#include <sys/stat.h>
+
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
@@ -565,6 +567,22 @@ TEST_F(CustomTest, MusicWhoseEventsLeaveTheirTrack) {
   load(&log);
   EXPECT_NE(log.find("Loading midi music - failed..."), std::string::npos) << log;
   EXPECT_EQ(MIDI_MUSIC_NUMBER, 0);
+}
+
+// A pipe or a device among the custom files would block start-up for ever: only regular files
+// are read, the others print "-".
+TEST_F(CustomTest, OnlyRegularFilesAreRead) {
+  picture(maps + "/b.bmp", qx_framed_picture(40, 40));
+  ASSERT_EQ(mkfifo((maps + "/a.bmp").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((music + "/a.mid").c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo((textures + "/a.bmp").c_str(), 0600), 0);
+  std::filesystem::create_symlink(maps + "/b.bmp", maps + "/c.bmp");
+  std::string log;
+  custom(&log);
+  EXPECT_NE(log.find("Loading custom maps from \"" + maps + "/\" -++ - success!"), std::string::npos) << log;
+  EXPECT_NE(log.find("Loading custom textures from \"" + textures + "/\" - - failed..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Loading custom musics from \"" + music + "/\" - - failed..."), std::string::npos) << log;
+  EXPECT_EQ(RAW_MAP_NUMBER, 2);
 }
 
 TEST_F(CustomTest, NoMapAnywhereIsRefused) {
