@@ -319,16 +319,13 @@ int qx_midi_check(const MIDI *midi) {
 
 namespace {
 
-// Larger pictures overflow the library's int arithmetic of bytes per bitmap; no map or texture
-// record holds more than 32767 cells a side anyway.
-constexpr int64_t PICTURE_MAX_SIDE = 32767;
-constexpr int64_t PICTURE_MAX_PIXELS = int64_t(1) << 28;
-
 uint32_t le32(const unsigned char *p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24; }
 int le16(const unsigned char *p) { return p[0] | p[1] << 8; }
 
+// No map or texture can use a larger picture: one would only cost time and memory before being
+// refused (and overflow the library's int arithmetic of bytes per bitmap at its own limits).
 bool sizes_ok(int64_t w, int64_t h) {
-  return w >= 1 && h >= 1 && w <= PICTURE_MAX_SIDE && h <= PICTURE_MAX_SIDE && w * h <= PICTURE_MAX_PIXELS;
+  return w >= 1 && h >= 1 && w <= QX_PICTURE_MAX_SIDE && h <= QX_PICTURE_MAX_SIDE;
 }
 
 // The library reads (offset of the pixels - header) / entry size colours into a 256-entry table.
@@ -369,6 +366,15 @@ bool tga_ok(const unsigned char *b, std::size_t n) {
   return (image_type == 1 || image_type == 2 || image_type == 3) && sizes_ok(w, h);
 }
 
+// The library takes the size from the window (xmax - xmin + 1, each unsigned) and decodes
+// bytes_per_line pixels a row; a row shorter than the picture would leave pixels undefined.
+bool pcx_ok(const unsigned char *b, std::size_t n) {
+  if (n < 128) return false;
+  const int64_t w = int64_t(le16(b + 8)) - le16(b + 4) + 1, h = int64_t(le16(b + 10)) - le16(b + 6) + 1;
+  const int bits = b[3], planes = b[65], bytes_per_line = le16(b + 66);
+  return bits == 8 && (planes == 1 || planes == 3) && sizes_ok(w, h) && bytes_per_line >= w;
+}
+
 }  // namespace
 
 int qx_picture_header_ok(const char *file) {
@@ -376,18 +382,21 @@ int qx_picture_header_ok(const char *file) {
   const char *ext = get_extension(file);
   // The library's LBM loader writes colour maps and rows wherever a damaged file says: not taken.
   if (ustricmp(ext, "lbm") == 0) return 0;
-  const bool bmp = ustricmp(ext, "bmp") == 0, tga = ustricmp(ext, "tga") == 0;
-  if (!bmp && !tga) return 1;
-  unsigned char head[64] = {};
+  const bool bmp = ustricmp(ext, "bmp") == 0, tga = ustricmp(ext, "tga") == 0, pcx = ustricmp(ext, "pcx") == 0;
+  if (!bmp && !tga && !pcx) return 1;
+  unsigned char head[128] = {};
   PACKFILE *f = pack_fopen(file, F_READ);
   if (f == nullptr) return 1;  // the library's loader fails on it in the same way
   long got = pack_fread(head, sizeof head, f);
   pack_fclose(f);
   const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
-  return (bmp ? bmp_ok(head, n) : tga_ok(head, n)) ? 1 : 0;
+  return (bmp ? bmp_ok(head, n) : tga ? tga_ok(head, n) : pcx_ok(head, n)) ? 1 : 0;
 }
 
 BITMAP *qx_load_picture(const char *file, RGB *pal) {
   if (!qx_picture_header_ok(file)) return nullptr;
+  // The loaders fill only the entries a file holds (a short colour table, a PCX without its
+  // 256-colour block): the rest is black, so the result depends on the file alone.
+  if (pal) for (int i = 0; i < PAL_SIZE; i++) pal[i] = RGB{0, 0, 0, 0};
   return load_bitmap(file, pal);
 }

@@ -37,11 +37,15 @@ int qx_midi_check(const MIDI *midi);
 
 struct BITMAP;
 struct RGB;
+// The largest picture side that a map or a texture can use.
+constexpr int QX_PICTURE_MAX_SIDE = 2048;
 // A picture file through the library's load_bitmap, after a look at the header of the formats
-// whose loaders trust it: a BMP or TGA (chosen by the file's extension, as the library does) whose
-// colour table does not fit its 256 entries, whose sizes are empty, negative or too large, or
-// which is run-length packed (those decoders write past their rows) is refused with NULL, and so
-// is every LBM file (that loader cannot be made safe from outside). PCX files pass as they are.
+// whose loaders trust it: a BMP, PCX or TGA (chosen by the file's extension, as the library does)
+// whose colour table does not fit its 256 entries, whose sizes are empty, negative or larger
+// than QX_PICTURE_MAX_SIDE, whose rows are shorter than the picture, or which is run-length
+// packed (the BMP and TGA decoders write past their rows) is refused with NULL, and so is every
+// LBM file (that loader cannot be made safe from outside). The palette (256 entries) starts
+// black, so entries the file does not give are black.
 BITMAP *qx_load_picture(const char *file, RGB *pal);
 // 1 when the file's header passes that look (files of other extensions always do).
 int qx_picture_header_ok(const char *file);

@@ -3,13 +3,14 @@
 #include <allegro.h>
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "game/core/cmdline.h"
+#include "game/core/config.h"
 #include "game/data/datcheck.h"
 #include "game/data/dat.h"
 #include "game/core/log.h"
@@ -53,6 +54,12 @@ int zoom_for(int w, int h, int min_w, int min_h) {
 unsigned char &cell(BITMAP *b, int x, int y) { return b->line[y][x]; }
 
 }  // namespace
+
+int qx_map_size_ok(int w, int h) {
+  if (w < 1 || h < 1 || w > QX_MAP_MAX_SIDE || h > QX_MAP_MAX_SIDE) return 0;
+  const int64_t z = zoom_for(w, h, MIN_MAP_RES_W[8], MIN_MAP_RES_H[8]);
+  return int64_t(w) * z * int64_t(h) * z <= QX_MAP_MAX_AREA ? 1 : 0;
+}
 
 int qx_serial_get_int(const void *p) {
   const unsigned char *b = static_cast<const unsigned char *>(p);
@@ -114,7 +121,7 @@ int qx_map_check_raw(const void *bytes, std::size_t len) {
   int size = 0;
   short w = 0, h = 0;
   qx_serial_get_map_header(map, &size, &w, &h);
-  if (w <= 0 || h <= 0 || size < 1) return 0;
+  if (!qx_map_size_ok(w, h) || size < 1) return 0;
   if (static_cast<std::size_t>(size) > len - QX_MAP_HEADER_SIZE) return 0;
   const int64_t cells = int64_t(w) * int64_t(h);
   const signed char *body = qx_map_body(map);
@@ -149,34 +156,30 @@ int check_if_playable(BITMAP *cells) {
   for (int x = 0; x < w; x++) cell(cells, x, 0) = cell(cells, x, h - 1) = CELL_WALL;
   for (int y = 0; y < h; y++) cell(cells, 0, y) = cell(cells, w - 1, y) = CELL_WALL;
 
-  bool found = false;
-  for (int y = 0; y < h && !found; y++)
-    for (int x = 0; x < w && !found; x++)
-      if (cell(cells, x, y) == CELL_FREE) {
-        cell(cells, x, y) = CELL_REACHED;
-        found = true;
-      }
-  if (!found) return 0;
+  int first = -1;
+  for (int y = 0; y < h && first < 0; y++)
+    for (int x = 0; x < w && first < 0; x++)
+      if (cell(cells, x, y) == CELL_FREE) first = y * w + x;
+  if (first < 0) return 0;
 
-  auto reach = [&](int x, int y) -> int {
-    x = std::min(std::max(x, 0), w - 1);
-    y = std::min(std::max(y, 0), h - 1);
-    if (cell(cells, x, y) != CELL_FREE) return 0;
-    cell(cells, x, y) = CELL_REACHED;
-    return 1;
-  };
-  int turned;
-  do {
-    turned = 0;
-    for (int y = 0; y < h; y++)
-      for (int x = 0; x < w; x++)
-        if (cell(cells, x, y) == CELL_REACHED)
-          turned += reach(x + 1, y) + reach(x + 1, y + 1) + reach(x, y + 1) + reach(x - 1, y + 1);
-    for (int y = h - 1; y >= 0; y--)
-      for (int x = w - 1; x >= 0; x--)
-        if (cell(cells, x, y) == CELL_REACHED)
-          turned += reach(x - 1, y) + reach(x - 1, y - 1) + reach(x, y - 1) + reach(x + 1, y - 1);
-  } while (turned > 0);
+  // Every free cell joined to the first one through its eight neighbours (so two cells that
+  // touch only at a corner are joined), as repeated sweeps over the bitmap would find them, but
+  // in time linear in the pixels: a maze needs no more work than an open field. The frame is
+  // wall, so reached cells are inner ones and their neighbours lie inside the bitmap.
+  std::vector<int> pending{first};
+  cell(cells, first % w, first / w) = CELL_REACHED;
+  while (!pending.empty()) {
+    const int at = pending.back();
+    pending.pop_back();
+    const int x = at % w, y = at / w;
+    for (int dy = -1; dy <= 1; dy++)
+      for (int dx = -1; dx <= 1; dx++) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= w || ny >= h || cell(cells, nx, ny) != CELL_FREE) continue;
+        cell(cells, nx, ny) = CELL_REACHED;
+        pending.push_back(ny * w + nx);
+      }
+  }
 
   int reached = 0;
   for (int y = 0; y < h; y++)
@@ -210,9 +213,7 @@ qx_map_raw *qx_map_archive_raw_bmp(BITMAP *picture, const RGB *palette, const ch
       }
     }
   const int w = x1 - x0 + 1, h = y1 - y0 + 1;
-  // The record stores 16-bit sizes, and the packing buffer is one int-sized block.
-  if (x1 < 0 || w < MIN_CROP || h < MIN_CROP || w > SHRT_MAX || h > SHRT_MAX ||
-      int64_t(w) * h + 1 > INT_MAX) {
+  if (x1 < 0 || w < MIN_CROP || h < MIN_CROP || !qx_map_size_ok(w, h)) {
     destroy_bitmap(picture);
     return nullptr;
   }
@@ -325,6 +326,11 @@ BITMAP *qx_map_create_bicolor(int num, int other_color, int reached_color, int n
     return nullptr;
   }
   int z = zoom_for(w, h, min_w, min_h);
+  // Records reach here from the data file, the generator and the network alike.
+  if (!qx_map_size_ok(w, h) || int64_t(w) * z * int64_t(h) * z > QX_MAP_MAX_AREA) {
+    log_println_str("Error: map too large!");
+    return nullptr;
+  }
   if (zoom) *zoom = z;
   BITMAP *cells = qx_map_decode_cells(map);
   if (cells == nullptr) return nullptr;

@@ -21,6 +21,10 @@ constexpr int QX_MAP_SYSTEM_NAME_SIZE = 16;
 constexpr int QX_MAP_READABLE_NAME_SIZE = 32;
 // A map is playable when at least this many free cells are reachable.
 constexpr int QX_MAP_MIN_REACHABLE = 1024;
+// The largest map: at most this many cells a side, and at most QX_MAP_MAX_AREA pixels once zoomed
+// up to the largest minimum battle area (a thin map grows by a large factor).
+constexpr int QX_MAP_MAX_SIDE = 2048;
+constexpr long long QX_MAP_MAX_AREA = 2048LL * 2048;
 
 // The header; the body follows it in the same block (qx_map_body). Byte arrays only, so the
 // layout has no padding and integers are read in the record's byte order on every machine.
@@ -50,12 +54,16 @@ qx_map_raw *qx_map_archive_raw(const char *file);
 // Cell bitmap (0 wall, 2 free) -> frame set to wall, reachable cells marked 1; 1 when playable.
 int check_if_playable(BITMAP *cells);
 
+// 1 when a map of w x h cells is within those bounds.
+int qx_map_size_ok(int w, int h);
+
 // Whole length of a record in bytes (header + body) and its body.
 int qx_map_raw_length(const qx_map_raw *map);
 const unsigned char *qx_map_raw_bytes(const qx_map_raw *map);
 signed char *qx_map_body(qx_map_raw *map);
 const signed char *qx_map_body(const qx_map_raw *map);
-// 1 when len bytes hold a well-formed record: header complete, width and height positive,
+// 1 when len bytes hold a well-formed record: header complete, width and height positive and
+// within qx_map_size_ok,
 // 1 <= body size <= len - header, the body's only 0 is its last byte, and its runs cover
 // exactly width x height cells. Never reads outside the len bytes.
 int qx_map_check_raw(const void *bytes, std::size_t len);

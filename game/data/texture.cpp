@@ -56,7 +56,7 @@ void qx_serial_set_texture_header(qx_texture_raw *tex, short w, short h) {
 }
 
 std::size_t qx_texture_raw_size(int w, int h) {
-  if (w <= 0 || h <= 0 || w > SHRT_MAX || h > SHRT_MAX) return 0;
+  if (w <= 0 || h <= 0 || w > QX_PICTURE_MAX_SIDE || h > QX_PICTURE_MAX_SIDE) return 0;
   const int64_t groups = (int64_t(w) * h + 7) / 8;
   const int64_t size = QX_TEXTURE_HEADER_SIZE + 5 * groups;
   return size > INT_MAX ? 0 : static_cast<std::size_t>(size);

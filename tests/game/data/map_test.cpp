@@ -1,5 +1,6 @@
 #include "game/data/map.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -318,6 +319,67 @@ TEST_F(MapTest, NoMapAtAll) {
   EXPECT_EQ(h, 0);
 }
 
+// The playability test as repeated forward and backward sweeps, marking in place.
+void sweep_fill(BITMAP *b) {
+  const int w = b->w, h = b->h;
+  for (int x = 0; x < w; x++) b->line[0][x] = b->line[h - 1][x] = 0;
+  for (int y = 0; y < h; y++) b->line[y][0] = b->line[y][w - 1] = 0;
+  bool found = false;
+  for (int y = 0; y < h && !found; y++)
+    for (int x = 0; x < w && !found; x++)
+      if (b->line[y][x] == 2) b->line[y][x] = 1, found = true;
+  auto reach = [&](int x, int y) {
+    x = std::clamp(x, 0, w - 1), y = std::clamp(y, 0, h - 1);
+    if (b->line[y][x] != 2) return 0;
+    b->line[y][x] = 1;
+    return 1;
+  };
+  for (int turned = 1; turned;) {
+    turned = 0;
+    for (int y = 0; y < h; y++)
+      for (int x = 0; x < w; x++)
+        if (b->line[y][x] == 1) turned += reach(x + 1, y) + reach(x + 1, y + 1) + reach(x, y + 1) + reach(x - 1, y + 1);
+    for (int y = h - 1; y >= 0; y--)
+      for (int x = w - 1; x >= 0; x--)
+        if (b->line[y][x] == 1) turned += reach(x - 1, y) + reach(x - 1, y - 1) + reach(x, y - 1) + reach(x + 1, y - 1);
+  }
+}
+
+// The playability test marks exactly the cells that the sweeps reach, on random fields and on a
+// winding corridor (the case whose sweeps take many passes).
+TEST_F(MapTest, PlayabilityMarksWhatTheSweepsReach) {
+  srandom(5);
+  std::vector<qx_bmp_ptr> pictures;
+  for (int round = 0; round < 40; round++) {
+    const int w = 3 + static_cast<int>(random() % 60), h = 3 + static_cast<int>(random() % 60);
+    const int density = static_cast<int>(random() % 70);
+    pictures.emplace_back(qx_picture(w, h, [density](int, int) { return static_cast<int>(random() % 100) < density ? 0 : 2; }));
+  }
+  // A spiral corridor of width 1, turning back on itself.
+  pictures.emplace_back(qx_picture(81, 81, [](int x, int y) {
+    const int ring = std::min(std::min(x, y), std::min(80 - x, 80 - y));
+    const bool gap = (ring % 4 == 0) ? (x == ring + 1 && y == ring) : (ring % 4 == 2 && x == 80 - ring - 1 && y == 80 - ring);
+    return (ring % 2 == 0 && !gap) ? 0 : 2;
+  }));
+  for (qx_bmp_ptr &p : pictures) {
+    qx_bmp_ptr ref(create_bitmap_ex(8, p->w, p->h));
+    blit(p.get(), ref.get(), 0, 0, 0, 0, p->w, p->h);
+    sweep_fill(ref.get());
+    const int reached = count_pixels(ref.get(), 1);
+    EXPECT_EQ(check_if_playable(p.get()), reached >= QX_MAP_MIN_REACHABLE ? 1 : 0);
+    for (int y = 0; y < p->h; y++)
+      ASSERT_EQ(std::memcmp(p->line[y], ref->line[y], static_cast<size_t>(p->w)), 0) << p->w << " x " << p->h << " row " << y;
+  }
+}
+
+// A well-formed record of w x h wall cells.
+std::string walls(int w, int h) {
+  std::vector<int> body;
+  for (int64_t left = int64_t(w) * h; left > 0; left -= 127) body.push_back(static_cast<int>(std::min<int64_t>(left, 127)));
+  body.push_back(0);
+  return qx_map_bytes(static_cast<int>(body.size()), w, h, body);
+}
+
 // A record cut, grown or lying about its sizes is refused by the checker and never read beyond
 // its bytes (each candidate sits in a block of exactly its length, for the address sanitizer).
 TEST_F(MapTest, CheckerRefusesMalformedRecords) {
@@ -346,14 +408,34 @@ TEST_F(MapTest, CheckerRefusesMalformedRecords) {
       {"no terminating 0", qx_map_bytes(2, 4, 4, {10, 6})},
       {"0 inside the body", qx_map_bytes(4, 4, 4, {10, 0, 6, 0})},
       {"largest sizes, tiny body", qx_map_bytes(3, 32767, 32767, {-127, 127, 0})},
+      // Well-formed, but too large to play: zoomed to the largest minimum area, 3 x 32767
+      // cells overflow the library's int and 4 x 1024 would take 100 million pixels.
+      {"3 x 32767 cells", walls(3, 32767)},
+      {"2049 x 4 cells", walls(2049, 4)},
+      {"4 x 1024 cells", walls(4, 1024)},
   };
   for (const auto &c : bad) EXPECT_EQ(check(c.bytes), 0) << c.what;
+  for (auto [w, h] : {std::pair{2048, 2048}, {640, 480}, {128, 95}, {4, 4}, {160, 30}})
+    EXPECT_EQ(check(walls(w, h)), 1) << w << " x " << h;
   EXPECT_EQ(qx_map_check_raw(nullptr, 100), 0);
   qx_map_raw *copy = qx_map_load_raw(good.data(), good.size());
   ASSERT_NE(copy, nullptr);
   EXPECT_EQ(qx_record_bytes(copy), good);
   qx_map_free_raw(copy);
   EXPECT_EQ(qx_map_load_raw(good.data(), good.size() - 1), nullptr);
+}
+
+// A record too large to play that reaches the decoder unchecked (a server's map) is refused
+// before any bitmap is made for it.
+TEST_F(MapTest, TooLargeRecordIsRefusedAtDecoding) {
+  add(qx_framed_map(40, 40));
+  const std::string thin = walls(3, 32767);
+  QX_NETWORK_RAW_MAP = reinterpret_cast<qx_map_raw *>(const_cast<char *>(thin.data()));
+  int zoom = 0;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qx_map_create_bicolor(0, 1, 2, 1, 0, 640, 480, &zoom), nullptr);
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Error: map too large!"), std::string::npos);
+  QX_NETWORK_RAW_MAP = nullptr;
 }
 
 // Records that reach the decoder unchecked (a server's map) still decode inside their bytes:
@@ -469,14 +551,16 @@ TEST_F(MapTest, DamagedPictureFiles) {
 
 // Headers that the library's loaders trust: a colour table longer than 256 entries, a negative
 // width, run-length packing (its decoders write past the row), a TGA palette of 1000 colours,
-// and every LBM file. Each is refused before the library reads it; the good files still convert.
+// sizes whose bitmap overflows the library's arithmetic or costs gigabytes (in a few hundred
+// bytes of file), PCX rows shorter than the picture, and every LBM file. Each is refused before
+// the library reads it; the good files still convert.
 TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
   qx_temp_dir dir;
   PALETTE pal;
   qx_grey_palette(pal);
-  std::string good[2];
-  const char *ext[2] = {".bmp", ".tga"};
-  for (int i = 0; i < 2; i++) {
+  std::string good[3];
+  const char *ext[3] = {".bmp", ".tga", ".pcx"};
+  for (int i = 0; i < 3; i++) {
     BITMAP *pic = qx_framed_picture(48, 40);
     ASSERT_EQ(save_bitmap(dir.file(std::string("good") + ext[i]).c_str(), pic, pal), 0);
     destroy_bitmap(pic);
@@ -486,9 +570,18 @@ TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
     for (unsigned char b : bytes) s[at++] = static_cast<char>(b);
     return s;
   };
+  // A PCX header (128 bytes) and 64 bytes of pixels, window x0..x1, y0..y1.
+  auto pcx = [&](int x0, int y0, int x1, int y1, int planes, int bytes_per_line) {
+    std::string s = good[2].substr(0, 128) + std::string(64, '\x01');
+    s = patched(s, 4, {static_cast<unsigned char>(x0), static_cast<unsigned char>(x0 >> 8), static_cast<unsigned char>(y0),
+                       static_cast<unsigned char>(y0 >> 8), static_cast<unsigned char>(x1), static_cast<unsigned char>(x1 >> 8),
+                       static_cast<unsigned char>(y1), static_cast<unsigned char>(y1 >> 8)});
+    return patched(s, 65, {static_cast<unsigned char>(planes), static_cast<unsigned char>(bytes_per_line),
+                           static_cast<unsigned char>(bytes_per_line >> 8)});
+  };
   struct {
     const char *what;
-    int format;  // 0 BMP, 1 TGA
+    int format;  // 0 BMP, 1 TGA, 2 PCX
     std::string bytes;
     bool converts;
   } cases[] = {
@@ -497,17 +590,28 @@ TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
       {"BMP pixels before the colour table", 0, patched(good[0], 10, {0x10, 0, 0, 0}), false},
       {"BMP of width -48", 0, patched(good[0], 18, {0xd0, 0xff, 0xff, 0xff}), false},
       {"BMP of width 0", 0, patched(good[0], 18, {0, 0, 0, 0}), false},
+      {"BMP of width 2049", 0, patched(good[0], 18, {0x01, 0x08, 0, 0}), false},
       {"BMP packed as RLE8", 0, patched(good[0], 30, {1, 0, 0, 0}), false},
       {"BMP cut inside its header", 0, good[0].substr(0, 40), false},
       {"TGA as saved", 1, good[1], true},
       {"TGA palette of 1000 colours", 1, patched(good[1], 5, {0xe8, 0x03}), false},
       {"TGA packed as RLE", 1, patched(good[1], 2, {9}), false},
       {"TGA of height 0", 1, patched(good[1], 14, {0, 0}), false},
+      {"TGA of 16384 x 16384", 1, patched(good[1].substr(0, 82), 12, {0, 0x40, 0, 0x40}), false},
+      {"PCX as saved", 2, good[2], true},
+      {"PCX of 65536 x 65536", 2, pcx(0, 0, 0xffff, 0xffff, 1, 0xffff), false},
+      {"PCX of 65536 x 2 in 24 bits", 2, pcx(0, 0, 0xffff, 1, 3, 0xffff), false},
+      {"PCX of 32768 x 32768", 2, pcx(0, 0, 0x7fff, 0x7fff, 1, 0x8000), false},
+      {"PCX of 2049 x 4", 2, pcx(0, 0, 2048, 3, 1, 2050), false},
+      {"PCX whose window ends before it starts", 2, pcx(10, 0, 5, 3, 1, 16), false},
+      {"PCX rows shorter than the picture", 2, patched(good[2], 66, {10, 0}), false},
+      {"PCX of 2 colour planes", 2, patched(good[2], 65, {2}), false},
+      {"PCX cut inside its header", 2, good[2].substr(0, 100), false},
   };
   // An LBM file is never read: the library's loader overruns its stack on damaged ones.
   qx_write_file(dir.file("any.lbm"), "FORM");
   EXPECT_EQ(qx_picture_header_ok(dir.file("any.lbm").c_str()), 0);
-  EXPECT_EQ(qx_picture_header_ok(dir.file("any.pcx").c_str()), 1);
+  EXPECT_EQ(qx_picture_header_ok(dir.file("missing.pcx").c_str()), 1);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     const std::string file = dir.file(std::string("case") + ext[c.format]);
@@ -519,6 +623,46 @@ TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
     qx_texture_raw *t = qx_texture_archive_raw(file.c_str());
     EXPECT_EQ(t != nullptr, c.converts);
     qx_texture_free_raw(t);
+  }
+}
+
+// Entries that a file does not give (a BMP colour table shorter than its pixel values, a PCX
+// without its 256-colour block) are black, whatever the palette held before: the same file
+// always gives the same result.
+TEST_F(MapTest, PaletteEntriesTheFileDoesNotGiveAreBlack) {
+  qx_temp_dir dir;
+  PALETTE pal;
+  qx_grey_palette(pal);
+  // Black frame, light grey (entry 50) inside.
+  BITMAP *pic = qx_picture(48, 40, [](int x, int y) { return (x == 0 || y == 0 || x == 47 || y == 39) ? 0 : 50; });
+  const std::string bmp = dir.file("short.bmp"), pcx = dir.file("short.pcx");
+  ASSERT_EQ(save_bitmap(bmp.c_str(), pic, pal), 0);
+  ASSERT_EQ(save_bitmap(pcx.c_str(), pic, pal), 0);
+  destroy_bitmap(pic);
+  // Two colour table entries left of 256; the pixels follow them.
+  std::string b = qx_read_file(bmp);
+  b = b.substr(0, 62) + b.substr(54 + 256 * 4);
+  b[10] = 62;
+  b[11] = 0;
+  qx_write_file(bmp, b);
+  const std::string p = qx_read_file(pcx);
+  ASSERT_EQ(p[p.size() - 769], 12);
+  qx_write_file(pcx, p.substr(0, p.size() - 769));
+  for (const std::string &file : {bmp, pcx}) {
+    SCOPED_TRACE(file);
+    for (int garbage : {0xff, 0x3f}) {
+      PALETTE out;
+      std::memset(out, garbage, sizeof out);
+      BITMAP *loaded = qx_load_picture(file.c_str(), out);
+      ASSERT_NE(loaded, nullptr);
+      destroy_bitmap(loaded);
+      for (int i = file == bmp ? 2 : 16; i < 256; i++) {
+        EXPECT_EQ(out[i].r + out[i].g + out[i].b, 0) << "entry " << i;
+        if (out[i].r + out[i].g + out[i].b) break;
+      }
+    }
+    // Entry 50 is black, a wall: the picture has no free cell.
+    EXPECT_EQ(qx_map_archive_raw(file.c_str()), nullptr);
   }
 }
 
