@@ -291,14 +291,11 @@ void take_custom(const char *file, T *(*convert)(const char *), T **table, int &
   sign(item != nullptr);
 }
 
-// A MIDI file the player can walk safely, else none.
+// A MIDI file the library's loader and player can walk safely, else none.
 MIDI *load_custom_midi(const char *file) {
-  MIDI *midi = load_midi(file);
-  if (midi && !qx_midi_check(midi)) {
-    destroy_midi(midi);
-    midi = nullptr;
-  }
-  return midi;
+  std::string bytes, error;
+  if (qx_plat_read_file(file, bytes, QX_MIDI_MAX_BYTES, error) != 1) return nullptr;
+  return qx_load_midi_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
 }
 
 int load_custom_texture_callback(const char *file, int, void *) {

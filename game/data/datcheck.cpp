@@ -2,8 +2,11 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -255,66 +258,219 @@ int qx_dat_check_object_ok(const qx_dat_check &check, const char *name) {
 
 namespace {
 
-// A variable-length quantity of at most 4 bytes.
-bool read_vlq(const unsigned char *p, int len, int &pos, uint32_t &value) {
-  value = 0;
-  for (int i = 0; i < 4; i++) {
-    if (pos >= len) return false;
-    int b = p[pos++];
-    value = (value << 7) | uint32_t(b & 0x7f);
-    if (!(b & 0x80)) return true;
+// The library's player and its patch scan both read a track without looking at its length,
+// each in its own way; a track is taken only when both walks stay inside it.
+struct track_walk {
+  const unsigned char *p;
+  std::size_t len;
+  std::size_t pos = 0;
+
+  // The library's variable-length reader: it reads while the top bit is set, with no limit of its
+  // own (more than 8 bytes could wrap its pointer arithmetic).
+  bool vlq(uint64_t &value, int most) {
+    value = 0;
+    for (int i = 0; i < most; i++) {
+      if (pos >= len) return false;
+      const int b = p[pos++];
+      value = (value << 7) | uint64_t(b & 0x7f);
+      if (!(b & 0x80)) return true;
+    }
+    return false;
   }
-  return false;
+  bool skip(uint64_t n) {
+    if (n > len - pos) return false;
+    pos += static_cast<std::size_t>(n);
+    return true;
+  }
+  bool data_byte(std::size_t at) const { return at < len && p[at] < 0x80; }
+};
+
+// The player's walk: a delta time, then events until the first end of track. After a status
+// byte it always reads the two bytes that follow, after a running-status data byte one more.
+bool player_walk_ok(const unsigned char *p, std::size_t len) {
+  track_walk w{p, len};
+  uint64_t n;
+  int running = 0;
+  if (!w.vlq(n, 4)) return false;
+  for (;;) {
+    if (w.pos >= len) return false;
+    int status = p[w.pos];
+    if (status & 0x80) {
+      if (len - w.pos < 3) return false;
+      w.pos++;
+      if (status != 0xf0 && status != 0xf7 && status != 0xff) running = status;
+    } else {
+      if (!running || len - w.pos < 2) return false;
+      status = running;
+    }
+    const int kind = status >> 4;
+    if (kind >= 0x8 && kind <= 0xe) {
+      const int bytes = (kind == 0xc || kind == 0xd) ? 1 : 2;
+      for (int i = 0; i < bytes; i++)
+        if (!w.data_byte(w.pos + static_cast<std::size_t>(i))) return false;
+      w.pos += static_cast<std::size_t>(bytes);
+    } else if (status == 0xf0 || status == 0xf7) {
+      if (!w.vlq(n, 4) || !w.skip(n)) return false;
+    } else if (status == 0xf2 || status == 0xf3) {
+      if (!w.skip(status == 0xf2 ? 2 : 1)) return false;
+    } else if (status == 0xff) {
+      const int type = p[w.pos++];
+      if (!w.vlq(n, 4)) return false;
+      if (type == 0x2f) return true;
+      if (type == 0x51 && len - w.pos < 3) return false;  // a tempo is read as three bytes
+      if (!w.skip(n)) return false;
+    }
+    if (!w.vlq(n, 4)) return false;
+  }
 }
 
-bool check_track(const unsigned char *p, int len) {
-  int pos = 0, running = 0;
-  while (pos < len) {
-    uint32_t delta;
-    if (!read_vlq(p, len, pos, delta) || pos >= len) return false;
-    int status = p[pos];
-    if (status & 0x80) {
-      pos++;
-      if (status < 0xf0) running = status;
-    } else if (running) {
-      status = running;
+// The patch scan: from the first byte (it takes the first delta time for an event) to the end
+// of the track's data, end-of-track events included; programs and drum notes index tables of
+// 128 entries on the stack.
+bool patch_walk_ok(const unsigned char *p, std::size_t len) {
+  track_walk w{p, len};
+  uint64_t n;
+  int running = 0;
+  while (w.pos < len) {
+    int event = p[w.pos];
+    if (event & 0x80) {
+      w.pos++;
+      if (event != 0xf0 && event != 0xf7 && event != 0xff) running = event;
     } else {
-      return false;
+      event = running;
     }
-    if (status == 0xff) {
-      if (pos >= len) return false;
-      int type = p[pos++];
-      uint32_t n;
-      if (!read_vlq(p, len, pos, n) || n > uint32_t(len - pos)) return false;
-      pos += static_cast<int>(n);
-      if (type == 0x2f) return true;
-    } else if (status == 0xf0 || status == 0xf7) {
-      uint32_t n;
-      if (!read_vlq(p, len, pos, n) || n > uint32_t(len - pos)) return false;
-      pos += static_cast<int>(n);
-    } else if (status >= 0xf0) {
-      return false;
-    } else {
-      int n = ((status & 0xf0) == 0xc0 || (status & 0xf0) == 0xd0) ? 1 : 2;
-      if (len - pos < n) return false;
-      for (int i = 0; i < n; i++)
-        if (p[pos + i] & 0x80) return false;
-      pos += n;
+    switch (event >> 4) {
+      case 0xc:
+        if (!w.data_byte(w.pos)) return false;
+        w.pos++;
+        break;
+      case 0x9:
+        if ((event & 0x0f) == 9 && !w.data_byte(w.pos)) return false;
+        w.pos += 2;
+        break;
+      case 0x8:
+      case 0xa:
+      case 0xb:
+      case 0xe: w.pos += 2; break;
+      case 0xd: w.pos += 1; break;
+      case 0xf:
+        if (event == 0xf0 || event == 0xf7 || event == 0xff) {
+          if (event == 0xff) w.pos++;
+          if (!w.vlq(n, 8)) return false;
+          w.pos += static_cast<std::size_t>(std::min<uint64_t>(n, len));  // past the end: the scan stops
+        } else if (event == 0xf2) {
+          w.pos += 2;
+        } else if (event == 0xf3) {
+          w.pos += 1;
+        }
+        break;
+      default: break;
     }
+    if (w.pos < len && !w.vlq(n, 8)) return false;
   }
-  return false;
+  return true;
 }
+
+bool track_ok(const unsigned char *p, std::size_t len) {
+  // An empty track is still walked: the player reads its first delta time.
+  return p && len > 0 && player_walk_ok(p, len) && patch_walk_ok(p, len);
+}
+
+uint32_t be32(const unsigned char *p) { return uint32_t(p[0]) << 24 | uint32_t(p[1]) << 16 | uint32_t(p[2]) << 8 | p[3]; }
+
+// A read-only packed file over bytes in memory, for the library's loaders.
+struct memory_file {
+  const unsigned char *p;
+  std::size_t n, pos;
+};
+
+int mem_fclose(void *) { return 0; }
+int mem_getc(void *u) {
+  memory_file *m = static_cast<memory_file *>(u);
+  return m->pos < m->n ? m->p[m->pos++] : EOF;
+}
+int mem_ungetc(int c, void *u) {
+  memory_file *m = static_cast<memory_file *>(u);
+  if (m->pos == 0) return EOF;
+  m->pos--;
+  return c;
+}
+long mem_fread(void *out, long n, void *u) {
+  memory_file *m = static_cast<memory_file *>(u);
+  if (n <= 0) return 0;
+  const std::size_t k = std::min(static_cast<std::size_t>(n), m->n - m->pos);
+  std::memcpy(out, m->p + m->pos, k);
+  m->pos += k;
+  return static_cast<long>(k);
+}
+int mem_putc(int, void *) { return EOF; }
+long mem_fwrite(const void *, long, void *) { return 0; }
+int mem_fseek(void *u, int offset) {
+  memory_file *m = static_cast<memory_file *>(u);
+  if (offset < 0 || static_cast<std::size_t>(offset) > m->n - m->pos) return -1;
+  m->pos += static_cast<std::size_t>(offset);
+  return 0;
+}
+int mem_feof(void *u) {
+  memory_file *m = static_cast<memory_file *>(u);
+  return m->pos >= m->n;
+}
+int mem_ferror(void *) { return 0; }
+const PACKFILE_VTABLE MEMORY_VTABLE = {mem_fclose, mem_getc, mem_ungetc, mem_fread, mem_putc,
+                                       mem_fwrite, mem_fseek, mem_feof, mem_ferror};
 
 }  // namespace
 
 int qx_midi_check(const MIDI *midi) {
-  if (midi == nullptr) return 0;
+  // The player divides by the divisions.
+  if (midi == nullptr || midi->divisions == 0) return 0;
   for (int t = 0; t < MIDI_TRACKS; t++) {
     const auto &track = midi->track[t];
-    if (track.len < 0 || (track.len > 0 && track.data == nullptr)) return 0;
-    if (track.len > 0 && !check_track(track.data, track.len)) return 0;
+    if (track.data == nullptr && track.len == 0) continue;
+    if (track.len <= 0 || track.data == nullptr) return 0;
+    if (!track_ok(track.data, static_cast<std::size_t>(track.len))) return 0;
   }
   return 1;
+}
+
+int qx_midi_file_ok(const unsigned char *data, std::size_t size) {
+  if (data == nullptr) return 0;
+  std::size_t pos = 0;
+  // The library's RIFF reader skips chunks up to "RMID" with seeks it does not check: only the
+  // usual layout, "RMID" right after the RIFF size and the "data" chunk's header, is taken.
+  if (size >= 4 && std::memcmp(data, "RIFF", 4) == 0) {
+    if (size < 20 || std::memcmp(data + 8, "RMID", 4) != 0) return 0;
+    pos = 20;
+  }
+  // The header chunk's length is not used by the library: the tracks follow its six bytes.
+  if (size - pos < 14 || std::memcmp(data + pos, "MThd", 4) != 0) return 0;
+  const int type = data[pos + 8] << 8 | data[pos + 9];
+  const int tracks = data[pos + 10] << 8 | data[pos + 11];
+  const int divisions = data[pos + 12] << 8 | data[pos + 13];
+  if ((type != 0 && type != 1) || tracks < 1 || tracks > MIDI_TRACKS || divisions == 0) return 0;
+  pos += 14;
+  for (int t = 0; t < tracks; t++) {
+    if (size - pos < 8 || std::memcmp(data + pos, "MTrk", 4) != 0) return 0;
+    const uint32_t len = be32(data + pos + 4);
+    pos += 8;
+    if (len > size - pos || !track_ok(data + pos, len)) return 0;
+    pos += len;
+  }
+  return 1;
+}
+
+MIDI *qx_load_midi_bytes(const unsigned char *data, std::size_t size) {
+  if (!qx_midi_file_ok(data, size)) return nullptr;
+  memory_file m{data, size, 0};
+  PACKFILE *f = pack_fopen_vtable(&MEMORY_VTABLE, &m);
+  if (f == nullptr) return nullptr;
+  MIDI *midi = load_midi_pf(f);
+  pack_fclose(f);
+  if (midi && !qx_midi_check(midi)) {
+    destroy_midi(midi);
+    midi = nullptr;
+  }
+  return midi;
 }
 
 namespace {

@@ -31,9 +31,19 @@ const qx_dat_check::root *qx_dat_check_find(const qx_dat_check &check, const cha
 int qx_dat_check_object_ok(const qx_dat_check &check, const char *name);
 
 struct MIDI;
-// 1 when every track of a loaded MIDI piece is a well-formed event stream that ends with an
-// end-of-track event inside its data: the library's player walks the events without bounds.
+// 1 when a loaded MIDI piece is safe for the library's player: its divisions are not 0, and every
+// track it has is a well-formed event stream that ends with an end-of-track event inside its
+// data, with no byte after that event sending the library's patch scan outside the track or
+// past its tables (the player and the scan walk the events without bounds).
 int qx_midi_check(const MIDI *midi);
+// 1 when a MIDI file is one the library's loader reads as it is laid out (a standard file, or
+// one wrapped in a plain RIFF "RMID" form), with 1 to 32 tracks that each pass that check: the
+// loader itself trusts every size in the file.
+int qx_midi_file_ok(const unsigned char *data, std::size_t size);
+// A MIDI piece from a file's bytes through the library's loader, after that check; else NULL.
+MIDI *qx_load_midi_bytes(const unsigned char *data, std::size_t size);
+// The largest MIDI file that is read.
+constexpr std::size_t QX_MIDI_MAX_BYTES = std::size_t(16) << 20;
 
 struct BITMAP;
 struct RGB;

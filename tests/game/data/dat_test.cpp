@@ -569,6 +569,69 @@ TEST_F(CustomTest, MusicWhoseEventsLeaveTheirTrack) {
   EXPECT_EQ(MIDI_MUSIC_NUMBER, 0);
 }
 
+// The library's MIDI loader trusts every size of the file, its player and its patch scan every
+// byte of a track: each of these files is refused before the library sees it, and the good
+// ones still load, as a standard file or wrapped in a RIFF form.
+TEST_F(CustomTest, MusicTheLibraryWouldCrashOrHangOn) {
+  const std::string end = std::string("\x00\xff\x2f\x00", 4);
+  const std::string notes = std::string("\x00\xc0\x05\x00\x99\x24\x40\x10\x89\x24\x40", 11) + end;
+  auto smf = [](const std::vector<std::string> &tracks, int divisions = 96, int count = -1) {
+    std::string s = std::string("MThd") + qxdat::be32(6) + qxdat::be16(1) +
+                    qxdat::be16(count < 0 ? static_cast<int>(tracks.size()) : count) + qxdat::be16(divisions);
+    for (const std::string &t : tracks) s += "MTrk" + qxdat::be32(static_cast<int32_t>(t.size())) + t;
+    return s;
+  };
+  auto riff = [](const std::string &chunks) { return "RIFF" + qxdat::be32(static_cast<int32_t>(chunks.size())) + chunks; };
+  auto le32 = [](uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+  const std::string good = smf({notes, end});
+  struct {
+    const char *what;
+    std::string bytes;
+    bool loads;
+  } cases[] = {
+      {"standard file", good, true},
+      {"RIFF form", riff("RMID" + std::string("data") + le32(static_cast<uint32_t>(good.size())) + good), true},
+      {"bytes after the end of track that the scan reads harmlessly", smf({notes + std::string("\x00\x00", 2)}), true},
+      {"RIFF form with another chunk first", riff("INFO" + le32(0xfffffff0) + "RMID" + "data" + le32(0) + good), false},
+      {"RIFF form cut short", riff("RMID").substr(0, 16), false},
+      {"track longer than the file", good.substr(0, good.size() - 3), false},
+      {"track of negative length", smf({notes}).replace(18, 4, "\xff\xff\xff\xf0"), false},
+      {"no track", smf({}, 96, 0), false},
+      {"33 tracks", smf(std::vector<std::string>(33, end)), false},
+      {"more tracks announced than given", smf({notes}, 96, 2), false},
+      {"zero divisions", smf({notes}, 0), false},
+      {"empty track", smf({notes, ""}), false},
+      {"program 255 after the end of track", smf({notes + std::string("\x00\xc0\xff", 3)}), false},
+      {"drum note 200 after the end of track", smf({notes + std::string("\x00\x99\xc8\x40", 4)}), false},
+      {"endless length after the end of track", smf({notes + std::string("\x00\xf0") + std::string(12, '\xff')}), false},
+      {"tempo of one byte at the end", smf({std::string("\x00\xff\x51\x01\x07\x00\xff\x2f", 8)}), false},
+      {"program 200", smf({std::string("\x00\xc0\xc8", 3) + end}), false},
+      {"status byte last", smf({std::string("\x00\x90", 2)}), false},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    qx_write_file(music + "/a.mid", c.bytes);
+    EXPECT_EQ(qx_midi_file_ok(reinterpret_cast<const unsigned char *>(c.bytes.data()), c.bytes.size()), c.loads ? 1 : 0);
+    testing::internal::CaptureStdout();
+    load_custom_music();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), c.loads ? "+" : "-");
+    for (int i = 0; i < MIDI_MUSIC_NUMBER; i++) destroy_midi(MIDI_MUSIC[i]);
+    MIDI_MUSIC_NUMBER = 0;
+  }
+  // The data file's music passes the same check.
+  object zero = qxdat::midi(), after = qxdat::midi();
+  zero.data = qxdat::be16(0) + zero.data.substr(2);
+  after.data = qxdat::be16(96) + qxdat::be32(7) + end + std::string("\x00\xc0\xff", 3) + std::string(31 * 4, '\0');
+  for (const object &bad : {zero, after}) {
+    qxdat::write(path, {qxdat::font_dat(), records("map_dat", {}), qxdat::nested("music_dat", {qxdat::midi(), bad})});
+    std::string log;
+    load(&log);
+    EXPECT_NE(log.find("Loading midi music - failed..."), std::string::npos) << log;
+    EXPECT_EQ(MIDI_MUSIC_NUMBER, 0);
+    qx_dat_reset();
+  }
+}
+
 // A pipe or a device among the custom files would block start-up for ever: only regular files
 // are read, the others print "-".
 TEST_F(CustomTest, OnlyRegularFilesAreRead) {
