@@ -96,13 +96,18 @@ bool check_font(span &s) {
     return true;
   }
   if (kind != 0) return false;
-  int ranges;
-  if (!s.be16(ranges) || ranges < 0) return false;
+  // The library gives a font without ranges no drawing functions at all, and a font with both
+  // kinds of ranges the functions of its last range for all of them: either crashes the first
+  // text drawn, or its unloading.
+  int ranges, first_kind = -1;
+  if (!s.be16(ranges) || ranges < 1) return false;
   for (int r = 0; r < ranges; r++) {
     int mono;
     int32_t start, end;
     if (!s.byte(mono) || !s.be32(start) || !s.be32(end)) return false;
     if (mono != 0 && mono != 1) return false;
+    if (first_kind >= 0 && mono != first_kind) return false;
+    first_kind = mono;
     if (start < 0 || end < start || uint32_t(end) >= FONT_MAX_CHARACTERS) return false;
     for (int64_t c = start; c <= end; c++) {
       int w, h;

@@ -233,10 +233,25 @@ TEST_F(DatTest, BadDataFiles) {
   std::vector<object> fonts_typed = fonts5;
   fonts_typed.insert(fonts_typed.begin(), qxdat::bitmap8(8, 8, 1));  // a bitmap where the small font goes
   const object maps = records("map_dat", {m});
+  // Fonts the library loads but cannot draw with: no ranges, or a mono range and a colour range
+  // (its drawing functions are those of the last range). With a wrongly typed later entry the
+  // loaded font is unloaded at once, which crashes in the same way.
+  object no_ranges = qxdat::font("A"), mixed = qxdat::font("A");
+  no_ranges.data = qxdat::be16(0) + qxdat::be16(0);
+  mixed.data = qxdat::be16(0) + qxdat::be16(2) + mixed.data.substr(4) + std::string(1, '\0') + qxdat::be32(200) +
+               qxdat::be32(200) + qxdat::be16(8) + qxdat::be16(8) + std::string(64, '\x01');
+  std::vector<object> fonts_none = qxdat::font_objects(), fonts_mixed = qxdat::font_objects();
+  fonts_none[1] = no_ranges;
+  fonts_mixed[0] = mixed;
+  std::vector<object> fonts_none_typed = fonts_none;
+  fonts_none_typed[3] = qxdat::sample(4);
   struct {
     const char *what;
     std::string bytes;
   } cases[] = {
+      {"font without ranges", qxdat::file({qxdat::nested("font_dat", fonts_none), maps})},
+      {"font with a mono and a colour range", qxdat::file({qxdat::nested("font_dat", fonts_mixed), maps})},
+      {"font without ranges, then a wrong type", qxdat::file({qxdat::nested("font_dat", fonts_none_typed), maps})},
       {"empty file", ""},
       {"garbage", std::string(5000, '\x5a')},
       {"magic only", qxdat::id("slh.") + qxdat::id("ALL.")},
