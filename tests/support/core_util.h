@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 // The library without a display: enough for config files, memory bitmaps and file helpers.
 inline void qx_test_allegro_none() {
@@ -51,4 +53,16 @@ inline std::string qx_read_file(const std::string &path) {
 inline void qx_write_file(const std::string &path, const std::string &text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
+}
+
+// A process is gone when it has no entry any more, or only a zombie's (nothing may reap orphans
+// here). Waits up to two seconds for it.
+inline bool qx_process_gone(const std::string &pid) {
+  for (int i = 0; i < 200; i++) {
+    const std::string stat = qx_read_file("/proc/" + pid + "/stat");
+    const size_t paren = stat.rfind(')');
+    if (stat.empty() || (paren != std::string::npos && stat.compare(paren + 2, 1, "Z") == 0)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return false;
 }

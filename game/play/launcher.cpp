@@ -1,0 +1,153 @@
+#include "game/play/launcher.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "game/core/cmdline.h"
+#include "game/core/exit.h"
+#include "game/core/log.h"
+#include "game/data/datcheck.h"
+#include "game/data/map.h"
+#include "platform/plat_proc.h"
+
+int QX_RANDOM_TIME_LIMIT = QX_RANDOM_TIME_LIMIT_DEFAULT;
+
+namespace {
+
+// Working texts of one run, as long as the generator's own limits allow.
+constexpr int FILE_NAME_SIZE = 1000;
+constexpr int COMMAND_SIZE = 1100;
+constexpr std::size_t OUTPUT_TAIL = 1024;
+constexpr std::size_t OUTPUT_LINE_MAX = 200;
+
+// Why a run made no map: the lines that follow the command's line, which ends only once the
+// outcome is known, so that it never says success when no map came out.
+struct failure {
+  std::string lines;
+  void add(const char *text, const char *detail = nullptr) {
+    lines += "Error: ";
+    lines += text;
+    if (detail) {
+      lines += ": ";
+      lines += detail;
+    }
+    lines += '\n';
+  }
+};
+
+// The last line that the generator wrote, cut short and made printable; empty when none.
+std::string last_output_line(const std::string &path) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return "";
+  const std::streamoff end = in.tellg();
+  const std::streamoff from = end > std::streamoff(OUTPUT_TAIL) ? end - std::streamoff(OUTPUT_TAIL) : 0;
+  in.seekg(from);
+  std::string tail(static_cast<std::size_t>(end - from), '\0');
+  in.read(&tail[0], static_cast<std::streamsize>(tail.size()));
+  while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
+  const std::size_t newline = tail.find_last_of('\n');
+  std::string line = tail.substr(newline == std::string::npos ? 0 : newline + 1);
+  if (line.size() > OUTPUT_LINE_MAX) line.resize(OUTPUT_LINE_MAX);
+  for (char &c : line)
+    if (static_cast<unsigned char>(c) < 32 || c == 127) c = '?';
+  return line;
+}
+
+void explain_run(const qx_exec_outcome &o, const std::string &output, failure &why) {
+  char detail[120];
+  if (!o.started) {
+    why.add("the map generator could not be started", o.error ? std::strerror(o.error) : nullptr);
+    return;
+  }
+  if (o.timed_out) {
+    std::snprintf(detail, sizeof detail, "%d ms", QX_RANDOM_TIME_LIMIT);
+    why.add("the map generator did not end in time and was stopped", detail);
+  } else {
+    std::snprintf(detail, sizeof detail, "%d", o.code);
+    why.add(o.exited ? "the map generator ended with code" : "the map generator was ended by signal", detail);
+  }
+  const std::string said = last_output_line(output);
+  if (!said.empty()) why.add("the map generator said", said.c_str());
+}
+
+// The generator's picture, or NULL with the reason noted.
+BITMAP *load_generated(const char *file, failure &why) {
+  if (!exists(file)) {
+    why.add("the map generator wrote no map file");
+    return nullptr;
+  }
+  // Its own palette does not count: the generator draws walls as 0 and free space as 255.
+  PALETTE unused;
+  BITMAP *picture = qx_load_picture(file, unused);
+  if (picture == nullptr) why.add("the map generator's file is no picture that the game reads");
+  return picture;
+}
+
+// The picture as a map, read through the grey palette: indices below 32 are walls.
+qx_map_raw *convert(BITMAP *picture, failure &why) {
+  PALETTE grey;
+  for (int i = 0; i < 256; i++) grey[i].r = grey[i].g = grey[i].b = static_cast<unsigned char>(i);
+  qx_map_raw *map = qx_map_archive_raw_bmp(picture, grey, "qxmapgen");
+  if (map == nullptr) why.add("the generated map is refused (not 8-bit, too small or too little free area)");
+  return map;
+}
+
+}  // namespace
+
+int qx_random_generate_map() {
+  const int size = static_cast<int>(random() % QX_RANDOM_SIZES);
+  char dir[FILE_NAME_SIZE] = "";
+  const bool have_dir = qx_plat_make_temp_dir(dir, sizeof dir) != 0;
+  char file[FILE_NAME_SIZE] = "";
+  char output[FILE_NAME_SIZE] = "";
+  // A cut name would point elsewhere: a directory too long for the names counts as none.
+  const bool names_fit = have_dir && std::snprintf(file, sizeof file, "%s/map.bmp", dir) < FILE_NAME_SIZE &&
+                         std::snprintf(output, sizeof output, "%s/output.txt", dir) < FILE_NAME_SIZE;
+  char size_text[8];
+  std::snprintf(size_text, sizeof size_text, "%d", size);
+
+  // The joined command is only for the log: the generator gets each argument as it is.
+  char command[COMMAND_SIZE];
+  std::snprintf(command, sizeof command, "%s --out %s --size %d%s", STARTUP_GEN_PATH, file, size, "");
+  log_print_str("Generating random map with command: \"");
+  log_print_str(command);
+  log_print_str("\"");
+  log_flush();
+
+  failure why;
+  qx_exec_outcome outcome;
+  int ran = 0;
+  if (!have_dir) {
+    why.add("no private temporary directory for the map generator");
+  } else if (!names_fit) {
+    why.add("the temporary directory's name is too long", dir);
+  } else if (STARTUP_GEN_PATH[0] == '\0') {
+    why.add("no map generator is set (-mapgen)");
+  } else {
+    const char *argv[] = {STARTUP_GEN_PATH, "--out", file, "--size", size_text, nullptr};
+    ran = qx_exec2_run(STARTUP_GEN_PATH, argv, QX_RANDOM_TIME_LIMIT, output, &outcome);
+    if (!ran) explain_run(outcome, output, why);
+  }
+  BITMAP *picture = ran ? load_generated(file, why) : nullptr;
+  if (have_dir && !qx_plat_remove_temp_dir(dir)) why.add("the temporary directory could not be removed", dir);
+  qx_map_raw *map = picture ? convert(picture, why) : nullptr;
+
+  display_success(map != nullptr);
+  if (!why.lines.empty()) log_print_str(why.lines.c_str());
+  log_flush();
+  if (map == nullptr) return 0;
+  qx_map_free_raw(QX_RANDOM_RAW_MAP);
+  QX_RANDOM_RAW_MAP = map;
+  return 1;
+}
+
+void qx_random_reset() {
+  qx_map_free_raw(QX_RANDOM_RAW_MAP);
+  QX_RANDOM_RAW_MAP = nullptr;
+  QX_RANDOM_TIME_LIMIT = QX_RANDOM_TIME_LIMIT_DEFAULT;
+}
