@@ -8,7 +8,9 @@
 
 #include "game/battle/army.h"
 #include "game/core/config.h"
+#include "game/core/exit.h"
 #include "game/battle/cursor.h"
+#include "game/battle/display.h"
 #include "game/data/dat.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
@@ -96,7 +98,34 @@ bool glyph_drawn(int slot) {
   return c.active && c.team >= 0 && c.team < QX_ARMY_TEAMS;
 }
 
+// The start position on both pages, before the fade-in.
+int show_start() {
+  if (page_flip() == nullptr) return -1;
+  if (QX_VIEWPORT_PARTS.init_waves) QX_VIEWPORT_PARTS.init_waves();
+  display_back_image();
+  rect_for_viewport();
+  display_view(0);
+  if (page_flip() == nullptr) return -1;
+  display_back_image();
+  rect_for_viewport();
+  return 0;
+}
+
+// The view the debug keys choose is not kept yet: the battle picture.
+void draw_frame() { display_view(0); }
+
+int flip() { return page_flip() != nullptr ? 0 : -1; }
+
 }  // namespace
+
+void qx_viewport_install() {
+  QX_BATTLE_DISPLAY.start = init_disp_cursor;
+  QX_BATTLE_DISPLAY.show_start = show_start;
+  QX_BATTLE_DISPLAY.frame = draw_frame;
+  QX_BATTLE_DISPLAY.flip = flip;
+  QX_BATTLE_DISPLAY.end = last_flip;
+  qx_exit_add_step(QX_EXIT_BEFORE_TEXT_MODE, last_flip);
+}
 
 void qx_viewport_reset() {
   free_next_screen();
@@ -255,6 +284,18 @@ void undisp_all_cursors() {
     for (int r = 0; r < QX_CURSOR_GLYPH_PIXELS; r++)
       putpixel(CURRENT_AREA_DISP, cur.x + CURSOR_LAYOUT[r][0], cur.y + CURSOR_LAYOUT[r][1],
                CURSOR_GRAPHIC_MEMORY[s][r]);
+  }
+}
+
+void display_view(int view) {
+  if (view >= 1 && view <= 6) {
+    display_gradient(view - 1);
+  } else if (view == 7 || view == 8) {
+    display_mesh(view - 7);
+  } else {
+    disp_all_cursors();
+    display_area();
+    undisp_all_cursors();
   }
 }
 

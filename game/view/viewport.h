@@ -46,7 +46,12 @@ void display_mesh(int view);
 void init_disp_cursor();
 void disp_all_cursors();
 void undisp_all_cursors();
+// One frame of a view into NEXT_SCREEN: 0 the battle picture with the cursors, 1-6 the
+// gradient of team 0-5, 7 and 8 the mesh by cell size and by cell number.
+void display_view(int view);
 void display_a_back_image(BITMAP *image);
 void display_back_image();
+// Puts the viewport into the battle loop's display and the last flip into the exit.
+void qx_viewport_install();
 // Frees NEXT_SCREEN and puts every global back to its start value.
 void qx_viewport_reset();
