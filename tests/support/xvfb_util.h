@@ -197,4 +197,3 @@ inline uint32_t qx_x_colour(int r, int g, int b) {
   auto c = [](int v) { return static_cast<uint32_t>(v << 2 | v >> 4); };
   return c(r) << 16 | c(g) << 8 | c(b);
 }
->>>>>>> 1068b64 (Viewport installs into the battle display and the exit; window tests on a private X server: every video mode windowed and fullscreen with its log line, flipped frames never black)
