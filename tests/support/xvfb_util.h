@@ -1,8 +1,6 @@
-// A private X server for one test, child processes run with their own environment, and the
-// pictures the server's windows show.
+// A private X server for one test, and child processes run with their own environment
+// (window pictures: xgrab.h).
 #pragma once
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -11,10 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdint>
-#include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,74 +121,3 @@ struct qx_display_env {
   qx_display_env(const qx_display_env &) = delete;
   qx_display_env &operator=(const qx_display_env &) = delete;
 };
-
-// A window's picture as 0xRRGGBB, row by row.
-struct qx_x_picture {
-  int w = 0, h = 0;
-  std::vector<uint32_t> pixels;
-  uint32_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * w + x]; }
-  bool empty() const { return pixels.empty(); }
-  int count(uint32_t colour) const {
-    int n = 0;
-    for (uint32_t p : pixels) n += p == colour;
-    return n;
-  }
-};
-
-namespace qx_x_detail {
-inline Window find_viewable(Display *d, Window w, int width, int height) {
-  XWindowAttributes a;
-  if (XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width == width && a.height == height)
-    return w;
-  Window root, parent, *kids = nullptr;
-  unsigned n = 0;
-  if (!XQueryTree(d, w, &root, &parent, &kids, &n)) return 0;
-  Window found = 0;
-  for (unsigned i = n; i-- > 0 && !found;) found = find_viewable(d, kids[i], width, height);
-  if (kids) XFree(kids);
-  return found;
-}
-}  // namespace qx_x_detail
-
-// What the shown window of the given size (the game's, fullscreen or not) shows; empty when
-// there is none.
-inline qx_x_picture qx_x_grab(int width, int height) {
-  qx_x_picture p;
-  Display *d = XOpenDisplay(nullptr);
-  if (d == nullptr) return p;
-  const Window root = DefaultRootWindow(d);
-  const Window w = qx_x_detail::find_viewable(d, root, width, height);
-  int x = 0, y = 0;
-  Window child;
-  if (w != 0 && XTranslateCoordinates(d, w, root, 0, 0, &x, &y, &child)) {
-    if (XImage *im = XGetImage(d, root, x, y, static_cast<unsigned>(width), static_cast<unsigned>(height), AllPlanes,
-                               ZPixmap)) {
-      p.w = width;
-      p.h = height;
-      p.pixels.reserve(static_cast<size_t>(width) * height);
-      for (int j = 0; j < height; j++)
-        for (int i = 0; i < width; i++) p.pixels.push_back(static_cast<uint32_t>(XGetPixel(im, i, j)) & 0xffffff);
-      XDestroyImage(im);
-    }
-  }
-  XCloseDisplay(d);
-  return p;
-}
-
-// Grabs until the picture passes the check or the wait runs out; the last picture.
-inline qx_x_picture qx_x_grab_until(int width, int height, const std::function<bool(const qx_x_picture &)> &check,
-                                    int most_ms = 3000) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(most_ms);
-  qx_x_picture p = qx_x_grab(width, height);
-  while (!(!p.empty() && check(p)) && std::chrono::steady_clock::now() < end) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    p = qx_x_grab(width, height);
-  }
-  return p;
-}
-
-// How a 6-bit palette entry shows on a 24-bit root.
-inline uint32_t qx_x_colour(int r, int g, int b) {
-  auto c = [](int v) { return static_cast<uint32_t>(v << 2 | v >> 4); };
-  return c(r) << 16 | c(g) << 8 | c(b);
-}

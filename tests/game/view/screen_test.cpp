@@ -10,6 +10,7 @@
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "tests/support/core_util.h"
+#include "tests/support/xgrab.h"
 #include "tests/support/xvfb_util.h"
 
 namespace {
