@@ -160,7 +160,8 @@ inline bool build(BITMAP *bicolor, const setup &s) {
   GLOBAL_CLOCK = 2;
   PAUSE_ON = 0;
   reset_computer_path();
-  CURSOR_KEYS = {nullptr, scripted_key};
+  CURSOR_KEYS = {};
+  CURSOR_KEYS.is_touched_key = scripted_key;
   CURSOR_KEY_EXCHANGE = nullptr;
   QX_NETWORK_ERROR_DETECTED = 0;
   srandom(s.seed);
@@ -169,7 +170,7 @@ inline bool build(BITMAP *bicolor, const setup &s) {
 
 inline void release() {
   free_game_memory();
-  CURSOR_KEYS = {nullptr, nullptr};
+  CURSOR_KEYS = {};
 }
 
 }  // namespace battle_maps

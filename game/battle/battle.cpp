@@ -20,6 +20,7 @@
 #include "game/lang/lang.h"
 
 qx_battle_display QX_BATTLE_DISPLAY = {};
+qx_battle_events QX_BATTLE_EVENTS = {};
 
 namespace {
 
@@ -88,6 +89,7 @@ int check_loose_team() {
   for (int t = 0; t < PLAYING_TEAMS; ++t)
     if (ACTIVE_FIGHTERS[t] == 0) {
       eliminate_team(t);
+      if (QX_BATTLE_EVENTS.team_lost != nullptr) QX_BATTLE_EVENTS.team_lost();
       return 1;
     }
   return 0;

@@ -25,3 +25,24 @@ void qx_battle_round(void (*observer)(qx_round_step step) = nullptr);
 int check_loose_team();
 // Empties the pool and destroys both map bitmaps; safe when nothing was built.
 void free_game_memory();
+
+// What the battle tells the modules above it (sound, info bar); null entries are skipped.
+struct qx_battle_events {
+  void (*go)();         // the battle loop starts
+  void (*team_lost)();  // the loss check eliminated a team
+};
+extern qx_battle_events QX_BATTLE_EVENTS;
+
+// The two clocks of the loop: when the last frame ended and when the last round ended.
+struct qx_battle_pace {
+  int frame_time;
+  int round_time;
+};
+// Draws the start position before the fade-in; 0, or -1 when no page could be flipped.
+int blank_round();
+// The battle loop: frames until one team is left, the time is up, a network exchange failed or
+// Esc was typed; Esc typed before the battle ends it before the first frame. Always 0.
+int game();
+// One frame of the loop: rounds until the frame period has passed (at least one, each waiting
+// for the round period), then the frame is drawn and shown. 1 when Esc was typed during it.
+int qx_battle_frame(qx_battle_pace *pace);

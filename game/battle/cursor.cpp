@@ -14,7 +14,7 @@
 
 cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];
 int QX_NETWORK_ERROR_DETECTED = 0;
-qx_cursor_keys CURSOR_KEYS = {nullptr, nullptr};
+qx_cursor_keys CURSOR_KEYS = {};
 int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_CURSOR_NUMBER], int checksum) = nullptr;
 
 namespace {
@@ -150,7 +150,9 @@ void move_all_cursors() {
       if (!k.active || k.remote) continue;
       k.key_state = k.control_type == QX_CONTROL_CPU ? get_computer_next_move(slot) : read_keys(slot);
     }
-    if (CURSOR_KEY_EXCHANGE != nullptr &&
+    // After a failed exchange the peers are gone: each further try would only wait out its
+    // time-out again before the loop ends at the next frame.
+    if (CURSOR_KEY_EXCHANGE != nullptr && !QX_NETWORK_ERROR_DETECTED &&
         !CURSOR_KEY_EXCHANGE(CURRENT_CURSOR, qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE)))
       QX_NETWORK_ERROR_DETECTED = 1;
     for (int slot = 0; slot < QX_CURSOR_NUMBER; ++slot)

@@ -37,14 +37,18 @@ struct cursor {
 // Indexed by team slot, not by team number.
 extern cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];
 
-// Set by the cursor step when the network key exchange failed; ends the battle loop.
+// Set by the cursor step when the network key exchange failed; ends the battle loop at the next
+// frame, and no sub-step exchanges again until the next battle.
 extern int QX_NETWORK_ERROR_DETECTED;
 
-// Where a human cursor's keys come from. The input module installs its functions; until then
-// (and in tests that install none) nothing is pressed. Tests script key states through it.
+// Where a human cursor's keys and the battle's typed keys come from. The input module installs
+// its functions; until then (and in tests that install none) nothing is pressed or typed. Tests
+// script key states and typed keys through it.
 struct qx_cursor_keys {
   void (*update_controls)();        // once per round: mouse and joystick direction flags
   int (*is_touched_key)(int code);  // 1 when the control of that code is active
+  void (*reset)();                  // a battle starts: the mouse's reference point
+  int (*typed_key)();               // the next key typed (scancode << 8 | character), 0 when none
 };
 extern qx_cursor_keys CURSOR_KEYS;
 

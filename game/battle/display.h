@@ -8,5 +8,6 @@ struct qx_battle_display {
   void (*frame)();       // draw one frame of the current view into the page being drawn
   int (*flip)();         // show the page drawn, make the other one current; 0, or -1 when none
   void (*end)();         // the battle loop ended: the last flip
+  void (*overlay)();     // after the play clock moved, before the flip: info bar and messages
 };
 extern qx_battle_display QX_BATTLE_DISPLAY;

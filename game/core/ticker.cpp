@@ -26,6 +26,14 @@ qx_profile PROFILE_DATA[QX_PROFILE_SLOTS];
 int LOGIC_NUMBER = 0;
 int DISPLAY_NUMBER = 0;
 
+namespace {
+void rest_one_ms() { rest(1); }
+}  // namespace
+
+qx_clock QX_CLOCK = {get_ticker, rest_one_ms};
+
+void qx_clock_reset() { QX_CLOCK = {get_ticker, rest_one_ms}; }
+
 // Runs on the library's timer thread: the addition and nothing else.
 void ticker_handler() { TICKER_VALUE.fetch_add(5, std::memory_order_relaxed); }
 void ticker_handler_end() {}
@@ -52,14 +60,14 @@ void start_play_time() {
 
 void update_play_time() {
   const int now = get_ticker();
-  GLOBAL_TICKER = now - TICKER_START;
+  GLOBAL_TICKER = ticker_diff(now, TICKER_START);
   if (PAUSE_ON) {
     if (TICKER_PAUSE_START == 0) TICKER_PAUSE_START = now;
   } else if (TICKER_PAUSE_START != 0) {
-    TICKER_PAUSED += now - TICKER_PAUSE_START;
+    TICKER_PAUSED += ticker_diff(now, TICKER_PAUSE_START);
     TICKER_PAUSE_START = 0;
   } else {
-    TIME_ELAPSED = (now - TICKER_START - TICKER_PAUSED) / 1000;
+    TIME_ELAPSED = (ticker_diff(now, TICKER_START) - TICKER_PAUSED) / 1000;
   }
   int game_time = QX_CONFIG_CURRENT_RULES.game_time;
   if (game_time < 0) game_time = 0;
@@ -108,7 +116,7 @@ void stop_profile(int slot) {
   if (!valid_slot(slot)) return;
   qx_profile &p = PROFILE_DATA[slot];
   p.count += 1;
-  p.total += get_ticker() - p.start;
+  p.total += ticker_diff(get_ticker(), p.start);
   if (p.count > 19) {
     p.count /= 2;
     p.total /= 2;

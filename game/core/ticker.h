@@ -29,6 +29,22 @@ extern qx_profile PROFILE_DATA[QX_PROFILE_SLOTS];
 extern int LOGIC_NUMBER;
 extern int DISPLAY_NUMBER;
 
+// Milliseconds from `from` to `to` on the ticker, right across the counter's wrap (after about
+// 24 days): compare these differences, never two ticker values.
+inline int ticker_diff(int to, int from) {
+  return static_cast<int>(static_cast<unsigned>(to) - static_cast<unsigned>(from));
+}
+
+// The time source and the wait of the loops that pace themselves: the ticker and a 1 ms rest.
+// Tests put a fake here that steps the ticker, so that loops run without a timer.
+struct qx_clock {
+  int (*now)();
+  void (*wait)();
+};
+extern qx_clock QX_CLOCK;
+// The clock back to the ticker and the rest.
+void qx_clock_reset();
+
 void start_ticker();
 void ticker_handler();
 void ticker_handler_end();

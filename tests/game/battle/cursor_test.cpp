@@ -28,14 +28,15 @@ class Cursors : public testing::Test {
     CONFIG_KEY_RIGHT[0] = 2;
     CONFIG_KEY_DOWN[0] = 3;
     CONFIG_KEY_LEFT[0] = 4;
-    CURSOR_KEYS = {nullptr, touched};
+    CURSOR_KEYS = {};
+    CURSOR_KEYS.is_touched_key = touched;
     CURSOR_KEY_EXCHANGE = nullptr;
     QX_NETWORK_ERROR_DETECTED = 0;
     HELD = 0;
     KEY_READS = 0;
     GLOBAL_CLOCK = 2;
   }
-  void TearDown() override { CURSOR_KEYS = {nullptr, nullptr}; }
+  void TearDown() override { CURSOR_KEYS = {}; }
   cursor &human(int x, int y) {
     cursor &k = CURRENT_CURSOR[0];
     k.active = 1;
@@ -49,8 +50,18 @@ class Cursors : public testing::Test {
 };
 
 TEST_F(Cursors, KeyStatesGiveDirectionsAndOppositeKeysCancel) {
-  const int expected[16] = {0, 1, 3, 2, 5, 0, 4, 3, 7, 8, 0, 1, 6, 7, 5, 0};
-  for (int ks = 0; ks < 16; ++ks) EXPECT_EQ(cursor_key_dir(ks), expected[ks]) << ks;
+  // The direction is the sum of the held keys' steps: opposite keys cancel, and of three keys
+  // the one without its opposite decides. Directions 1 N to 8 NW, clockwise; 0 stays.
+  const int dir_dx[9] = {0, 0, 1, 1, 1, 0, -1, -1, -1}, dir_dy[9] = {0, -1, -1, 0, 1, 1, 1, 0, -1};
+  for (int ks = 0; ks < 16; ++ks) {
+    const int dx = (ks & QX_KEY_RIGHT ? 1 : 0) - (ks & QX_KEY_LEFT ? 1 : 0);
+    const int dy = (ks & QX_KEY_DOWN ? 1 : 0) - (ks & QX_KEY_UP ? 1 : 0);
+    const int d = cursor_key_dir(ks);
+    ASSERT_GE(d, 0) << ks;
+    ASSERT_LE(d, 8) << ks;
+    EXPECT_EQ(dir_dx[d], dx) << ks;
+    EXPECT_EQ(dir_dy[d], dy) << ks;
+  }
   EXPECT_EQ(cursor_key_dir(QX_KEY_UP | QX_KEY_DOWN | QX_KEY_LEFT), 7);  // west
   EXPECT_EQ(cursor_key_dir(1000 + 5), cursor_key_dir(5 + 1000 % 16));  // never out of the table
 }
@@ -115,6 +126,11 @@ TEST_F(Cursors, SubStepsConsultKeysAndExchangeEachTime) {
   EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);  // the third exchange failed; the steps went on
   EXPECT_EQ(g.cell(1, 1).side[0].target, -1);
   EXPECT_EQ(g.cell(4, 1).side[0].target, 4 + 65536);
+
+  // Once an exchange failed, no later sub-step or round waits on the peers again.
+  move_all_cursors();
+  EXPECT_EQ(exchanges, 3);
+  EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);
 
   QX_CONFIG_CURRENT_RULES.cursor_increase_speed = -1;
   move_all_cursors();

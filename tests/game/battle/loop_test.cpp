@@ -1,0 +1,218 @@
+// The battle loop without a display or a timer: a fake clock (every look at it costs one
+// millisecond, every wait one more), a recording display and scripted typed keys.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <vector>
+
+#include "game/battle/battle.h"
+#include "game/battle/debugkeys.h"
+#include "game/battle/display.h"
+#include "game/core/config.h"
+#include "game/core/ticker.h"
+#include "tools/battle_maps.h"
+
+namespace {
+
+int fake_now() { return TICKER_VALUE.fetch_add(1); }
+void fake_wait() { TICKER_VALUE.fetch_add(1); }
+
+struct frame_seen {
+  int clock;  // GLOBAL_CLOCK when the frame was drawn
+  int ticker;
+};
+std::vector<frame_seen> FRAMES;
+std::vector<int> ROUND_STARTS;  // the ticker when each round read its controls
+std::vector<int> LOSSES;        // GLOBAL_CLOCK at each elimination
+int ESC_AT_FRAME = -1;          // Esc is typed once this many frames were drawn; -2 before the battle
+bool ESC_SENT = false;
+void (*AFTER_FRAME)(int frame) = nullptr;
+
+int typed() {
+  const int drawn = static_cast<int>(FRAMES.size());
+  if (ESC_SENT || (ESC_AT_FRAME != drawn && ESC_AT_FRAME != -2)) return 0;
+  ESC_SENT = true;
+  return KEY_ESC << 8 | 27;
+}
+
+void drawn() {
+  FRAMES.push_back({GLOBAL_CLOCK, TICKER_VALUE.load()});
+  if (AFTER_FRAME != nullptr) AFTER_FRAME(static_cast<int>(FRAMES.size()));
+}
+
+struct loop : ::testing::Test {
+  void SetUp() override {
+    FRAMES.clear();
+    ROUND_STARTS.clear();
+    LOSSES.clear();
+    ESC_AT_FRAME = -1;
+    ESC_SENT = false;
+    AFTER_FRAME = nullptr;
+    TICKER_VALUE = 100000;
+  }
+  void TearDown() override {
+    battle_maps::release();
+    QX_BATTLE_DISPLAY = {};
+    QX_BATTLE_EVENTS = {};
+    qx_clock_reset();
+  }
+  // Two computer teams on a small map, plain variant; the loop's seams installed.
+  void build(int round_limit, int frame_limit, int game_time = 16) {
+    battle_maps::setup s{};
+    s.control[0] = s.control[1] = QX_CONTROL_CPU;
+    s.rules.cursor_increase_speed = 1;
+    s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
+    s.rules.number_influence = 8;
+    s.rules.fighter_number = 8;
+    s.rules.game_time = game_time;
+    s.rules.cpu_vs_human = 1;
+    s.seed = 7;
+    s.pool_mb = 8;
+    BITMAP *map = battle_maps::draw_rooms(160, 120, 2, 2, 3, 12);
+    ASSERT_TRUE(battle_maps::build(map, s));
+    destroy_bitmap(map);
+    CONFIG_ROUNDS_PER_SEC_LIMIT = round_limit;
+    CONFIG_FRAMES_PER_SEC_LIMIT = frame_limit;
+    QX_CLOCK = {fake_now, fake_wait};
+    QX_BATTLE_DISPLAY.frame = drawn;
+    QX_BATTLE_EVENTS.team_lost = [] { LOSSES.push_back(GLOBAL_CLOCK); };
+    CURSOR_KEYS.typed_key = typed;
+    CURSOR_KEYS.update_controls = [] { ROUND_STARTS.push_back(TICKER_VALUE.load()); };
+  }
+  static int rounds_in_frame(size_t k) {
+    return FRAMES[k].clock - (k == 0 ? 2 : FRAMES[k - 1].clock);
+  }
+};
+
+// Rounds per frame from the two limits (indices into the delay tables): a round never comes
+// sooner than the round period after the one before, and rounds fill the frame period.
+TEST_F(loop, rounds_per_frame_follow_the_round_and_frame_limits) {
+  struct pace_case {
+    int round_limit, frame_limit;  // 8: 50 ms and 100 ms; 1: 1 ms and 10 ms; 0: none
+    int least, most;               // rounds per frame
+  };
+  const pace_case cases[] = {
+      {8, 1, 1, 1},    // 50 ms rounds, 10 ms frames: frames come at the round rate
+      {3, 0, 1, 1},    // no frame limit: one round per frame
+      {0, 0, 1, 1},
+      {4, 5, 3, 4},    // 10 ms rounds in 33 ms frames
+      {8, 8, 2, 3},    // 50 ms rounds in 100 ms frames
+      {0, 6, 4, 40},   // no round limit, 40 ms frames: as many as fit
+  };
+  for (const pace_case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "limits " << c.round_limit << "/" << c.frame_limit);
+    SetUp();
+    build(c.round_limit, c.frame_limit);
+    ESC_AT_FRAME = 12;
+    EXPECT_EQ(game(), 0);
+    ASSERT_EQ(FRAMES.size(), 13u);
+    for (size_t k = 1; k < FRAMES.size(); ++k) {  // the first frame starts with the clock's start
+      EXPECT_GE(rounds_in_frame(k), c.least) << "frame " << k;
+      EXPECT_LE(rounds_in_frame(k), c.most) << "frame " << k;
+    }
+    const int period = LOGIC_DELAY_MIN[c.round_limit];
+    for (size_t r = 1; r < ROUND_STARTS.size(); ++r)
+      EXPECT_GE(ticker_diff(ROUND_STARTS[r], ROUND_STARTS[r - 1]), period) << "round " << r;
+    TearDown();
+  }
+}
+
+TEST_F(loop, esc_typed_before_the_battle_ends_it_before_the_first_frame) {
+  build(4, 6);
+  ESC_AT_FRAME = -2;
+  int ended = 0;
+  static int *ends = &ended;
+  QX_BATTLE_DISPLAY.end = [] { ++*ends; };
+  EXPECT_EQ(game(), 0);
+  EXPECT_TRUE(FRAMES.empty());
+  EXPECT_EQ(GLOBAL_CLOCK, 2);
+  EXPECT_EQ(ended, 1);  // the last flip all the same
+}
+
+TEST_F(loop, esc_typed_during_a_frame_ends_the_battle_after_that_frame) {
+  build(4, 6);
+  ESC_AT_FRAME = 3;
+  EXPECT_EQ(game(), 0);
+  EXPECT_EQ(FRAMES.size(), 4u);
+  EXPECT_EQ(PLAYING_TEAMS, 2);
+}
+
+// 15 seconds of battle, with the ticker crossing its wrap on the way: the end and every wait
+// still come at the right moment.
+TEST_F(loop, the_time_running_out_ends_the_battle_across_the_tickers_wrap) {
+  TICKER_VALUE = INT_MAX - 4000;
+  const int start = INT_MAX - 4000;
+  build(8, 8, 0);
+  TICKER_VALUE = start;
+  EXPECT_EQ(game(), 0);
+  EXPECT_EQ(TIME_LEFT, 0);
+  const int lasted = ticker_diff(FRAMES.back().ticker, start);
+  EXPECT_GE(lasted, 15000);
+  EXPECT_LT(lasted, 15000 + 2 * 100 + 50);
+  EXPECT_LT(FRAMES.back().ticker, 0);  // past the wrap
+  for (size_t r = 1; r < ROUND_STARTS.size(); ++r)
+    ASSERT_GE(ticker_diff(ROUND_STARTS[r], ROUND_STARTS[r - 1]), 50) << "round " << r;
+  // Rounds at 20 per second: never faster across the whole battle.
+  EXPECT_LE(GLOBAL_CLOCK - 2, lasted / 50 + 1);
+}
+
+// Paused: rounds keep counting at the round rate and frames keep coming, but the army stands,
+// nobody is eliminated and the play clock stops.
+TEST_F(loop, a_pause_counts_rounds_but_stops_the_battle_and_the_play_clock) {
+  build(4, 6, 0);
+  static std::vector<fighter> army_at_pause;
+  static int elapsed_at_pause;
+  army_at_pause.clear();
+  AFTER_FRAME = [](int frame) {
+    if (frame == 2) {
+      PAUSE_ON = 1;
+      army_at_pause.assign(CURRENT_ARMY, CURRENT_ARMY + CURRENT_ARMY_SIZE);
+      elapsed_at_pause = -1;
+    }
+    if (frame == 3) elapsed_at_pause = TIME_ELAPSED;
+  };
+  ESC_AT_FRAME = 400;  // 400 frames of 40 ms: far beyond the 15 s of play without the pause
+  EXPECT_EQ(game(), 0);
+  ASSERT_EQ(FRAMES.size(), 401u);
+  EXPECT_GT(FRAMES.back().clock - FRAMES[2].clock, 398);
+  EXPECT_EQ(PLAYING_TEAMS, 2);
+  EXPECT_TRUE(LOSSES.empty());
+  EXPECT_GT(TIME_LEFT, 0);
+  EXPECT_EQ(TIME_ELAPSED, elapsed_at_pause);
+  ASSERT_EQ(army_at_pause.size(), static_cast<size_t>(CURRENT_ARMY_SIZE));
+  for (int i = 0; i < CURRENT_ARMY_SIZE; ++i) {
+    EXPECT_EQ(CURRENT_ARMY[i].x, army_at_pause[i].x) << i;
+    EXPECT_EQ(CURRENT_ARMY[i].health, army_at_pause[i].health) << i;
+  }
+}
+
+// The last-but-one team lost in the first round of a frame: the frame's other rounds still run
+// and it is drawn; then the battle ends.
+TEST_F(loop, a_team_lost_mid_frame_ends_the_battle_after_the_frame) {
+  build(0, 6);
+  AFTER_FRAME = [](int frame) {
+    if (frame != 2) return;
+    for (int i = 0; i < CURRENT_ARMY_SIZE; ++i) CURRENT_ARMY[i].team = 0;  // team 1 is gone
+  };
+  EXPECT_EQ(game(), 0);
+  ASSERT_EQ(LOSSES.size(), 1u);
+  EXPECT_EQ(PLAYING_TEAMS, 1);
+  ASSERT_EQ(FRAMES.size(), 3u);
+  EXPECT_EQ(LOSSES[0], FRAMES[1].clock);  // found by the frame's first round
+  EXPECT_GT(FRAMES[2].clock, LOSSES[0] + 2);
+}
+
+TEST_F(loop, a_failed_network_exchange_ends_the_battle_at_the_next_frame) {
+  build(4, 6);
+  static int exchanges;
+  exchanges = 0;
+  CURSOR_KEY_EXCHANGE = [](cursor *, int) { return ++exchanges < 5 ? 1 : 0; };
+  EXPECT_EQ(game(), 0);
+  CURSOR_KEY_EXCHANGE = nullptr;
+  EXPECT_EQ(exchanges, 5);  // the sub-steps after the failure did not wait on the peers
+  EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);
+  ASSERT_FALSE(FRAMES.empty());
+  EXPECT_LE(FRAMES.size(), 3u);
+}
+
+}  // namespace
