@@ -19,7 +19,7 @@ int QX_RANDOM_TIME_LIMIT = QX_RANDOM_TIME_LIMIT_DEFAULT;
 
 namespace {
 
-// Working texts of one run, as long as the generator's own limits allow.
+// Working texts of one run: the file name up to 999 characters, the logged command up to 1099.
 constexpr int FILE_NAME_SIZE = 1000;
 constexpr int COMMAND_SIZE = 1100;
 constexpr std::size_t OUTPUT_TAIL = 1024;
