@@ -1,0 +1,141 @@
+#include "game/view/debugkeys.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "game/battle/army.h"
+#include "game/core/config.h"
+#include "game/core/ticker.h"
+#include "game/data/map.h"
+#include "game/lang/lang.h"
+#include "game/view/capture.h"
+#include "game/view/infobar.h"
+
+int WATCHDOG_BUFFER[QX_WATCHDOG_SIZE];
+int WATCHDOG_KEYS_IN_BUFFER = 0;
+unsigned char WATCHDOG_ASCII[256];
+unsigned char WATCHDOG_SCANCODE[128];
+int GRAD_TO_DISP = 0;
+
+namespace {
+
+// Keywords are built at run time so that they do not stand in the program as plain words.
+constexpr const char KEYWORD_PREFIX[] = {'g', 'h', 'o', 's', 't', 0};
+constexpr const char TIMING_SUFFIX[] = {'t', 'i', 'm', 'e', 'r', 0};
+constexpr const char VIEW_SUFFIX[] = {'v', 'i', 'e', 'w', 0};
+constexpr int KEYWORD_MAX = 64;
+constexpr int BUFFER_KEEP_ABOVE = 128;
+constexpr int BUFFER_KEEP = 64;
+
+int lib_keypressed() { return keypressed(); }
+int lib_readkey() { return readkey(); }
+constexpr qx_key_buffer LIBRARY_KEYS = {lib_keypressed, lib_readkey};
+const qx_key_buffer *KEYS = &LIBRARY_KEYS;
+
+char SUFFIX[16];
+char WORD[32];
+
+bool typed(int scancode) { return WATCHDOG_SCANCODE[scancode & 127] != 0; }
+
+// Profile averages as divisors: 0 or less counts as 1.
+int divisor(int v) { return v > 0 ? v : 1; }
+
+}  // namespace
+
+void qx_watchdog_set_keys(const qx_key_buffer *keys) { KEYS = keys ? keys : &LIBRARY_KEYS; }
+
+const char *qx_keyword_suffix(int v) {
+  if (v < 0) {
+    std::snprintf(SUFFIX, sizeof SUFFIX, "%s", TIMING_SUFFIX);
+  } else {
+    std::snprintf(SUFFIX, sizeof SUFFIX, "%s%d", VIEW_SUFFIX, std::min(v, 8));
+  }
+  return SUFFIX;
+}
+
+const char *qx_keyword_word(int v) {
+  std::snprintf(WORD, sizeof WORD, "%s%s", KEYWORD_PREFIX, qx_keyword_suffix(v));
+  return WORD;
+}
+
+void reset_code() {
+  GRAD_TO_DISP = 0;
+  PAUSE_ON = 0;
+}
+
+void watchdog_reset() {
+  WATCHDOG_KEYS_IN_BUFFER = 0;
+  watchdog_update();
+}
+
+void watchdog_update() {
+  std::memset(WATCHDOG_ASCII, 0, sizeof WATCHDOG_ASCII);
+  std::memset(WATCHDOG_SCANCODE, 0, sizeof WATCHDOG_SCANCODE);
+  if (WATCHDOG_KEYS_IN_BUFFER > BUFFER_KEEP_ABOVE) {
+    std::memmove(WATCHDOG_BUFFER, WATCHDOG_BUFFER + WATCHDOG_KEYS_IN_BUFFER - BUFFER_KEEP, BUFFER_KEEP * sizeof(int));
+    WATCHDOG_KEYS_IN_BUFFER = BUFFER_KEEP;
+  }
+  const int first = WATCHDOG_KEYS_IN_BUFFER;
+  while (WATCHDOG_KEYS_IN_BUFFER < QX_WATCHDOG_SIZE && KEYS->keypressed())
+    WATCHDOG_BUFFER[WATCHDOG_KEYS_IN_BUFFER++] = KEYS->readkey();
+  for (int i = first; i < WATCHDOG_KEYS_IN_BUFFER; i++) {
+    WATCHDOG_ASCII[WATCHDOG_BUFFER[i] & 0xff] = 1;
+    WATCHDOG_SCANCODE[(WATCHDOG_BUFFER[i] >> 8) & 127] = 1;
+  }
+}
+
+int watchdog_is_keyword(const char *suffix) {
+  char word[KEYWORD_MAX + 1];
+  std::snprintf(word, sizeof word, "%s%s", KEYWORD_PREFIX, suffix ? suffix : "");
+  const int n = static_cast<int>(std::strlen(word));
+  if (n == 0 || WATCHDOG_KEYS_IN_BUFFER < n) return 0;
+  for (int start = 0; start + n <= WATCHDOG_KEYS_IN_BUFFER; start++) {
+    int i = 0;
+    while (i < n && (WATCHDOG_BUFFER[start + i] & 0xff) == static_cast<unsigned char>(word[i])) i++;
+    if (i < n) continue;
+    if (n > 1) WATCHDOG_BUFFER[start + 1] |= 0xff;
+    return 1;
+  }
+  return 0;
+}
+
+void check_code() {
+  const int p0 = get_profile(0), p1 = get_profile(1), p2 = get_profile(2), p3 = get_profile(3),
+            p4 = get_profile(4);
+  if (typed(KEY_F5)) message_str_int(qx_lang_string(135), 1000 / divisor(p4));
+  if (typed(KEY_F6)) message_str_int(qx_lang_string(136), 1000 / divisor(get_logic_rate()));
+  if (typed(KEY_F7)) message_str_int(qx_lang_string(137), (p0 + p1) * 100 / divisor(p4));
+  if (typed(KEY_F8)) message_str_int(qx_lang_string(138), (p2 + p3) * 100 / divisor(p4));
+  if (watchdog_is_keyword(qx_keyword_suffix(-1))) {
+    message_str_int(qx_lang_string(139), p0);
+    message_str_int(qx_lang_string(140), p1);
+    message_str_int(qx_lang_string(141), p2);
+    message_str_int(qx_lang_string(142), p3);
+    message_str_int(qx_lang_string(143), p4 - p0 - p1 - p2 - p3);
+    message_str_int(qx_lang_string(144), p4);
+  }
+  const int old = GRAD_TO_DISP;
+  for (int v = 0; v <= 8; v++)
+    if (watchdog_is_keyword(qx_keyword_suffix(v))) GRAD_TO_DISP = v;
+  if (GRAD_TO_DISP >= 1 && GRAD_TO_DISP <= 6 && GRAD_TO_DISP > PLAYING_TEAMS) {
+    GRAD_TO_DISP = 0;
+    if (old != 0) message_str(qx_lang_string(145));
+  } else if (GRAD_TO_DISP != old) {
+    message_str(qx_lang_string(145 + GRAD_TO_DISP));
+  }
+  if (typed(KEY_F3) && !QX_NETWORK_ON) {
+    PAUSE_ON = !PAUSE_ON;
+    message_str(qx_lang_string(PAUSE_ON ? 155 : 154));
+  }
+  if (typed(KEY_F4)) {
+    CONFIG_WAVE_ON = !CONFIG_WAVE_ON;
+    message_str(qx_lang_string(CONFIG_WAVE_ON ? 157 : 156));
+  }
+  if (typed(KEY_F9)) {
+    qx_capture_set_mode(!qx_capture_get_mode());
+    message_str(qx_lang_string(qx_capture_get_mode() ? 159 : 158));
+  }
+}
