@@ -33,14 +33,6 @@ void qx_plat_console_wait_key() {
 
 void qx_plat_lock_memory(const void *, std::size_t) {}
 
-int qx_plat_make_private_file(const char *path) {
-  int fd = open(path, O_WRONLY | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) return 0;
-  int ok = fchmod(fd, S_IRUSR | S_IWUSR) == 0;
-  close(fd);
-  return ok;
-}
-
 int qx_plat_is_regular_file(const char *path) {
   struct stat st;
   return path && stat(path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;

@@ -13,10 +13,6 @@ void qx_plat_console_wait_key();
 // Interrupt code and data need no locking here.
 void qx_plat_lock_memory(const void *addr, std::size_t size);
 
-// Makes sure the file exists and is readable and writable by its owner only, before secrets
-// are written to it. 1 on success.
-int qx_plat_make_private_file(const char *path);
-
 // 1 when the path names a regular file (links followed): pipes, devices and directories in a
 // folder of user files would block or mislead the readers.
 int qx_plat_is_regular_file(const char *path);

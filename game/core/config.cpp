@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "game/core/cmdline.h"
+#include "game/core/log.h"
 #include "platform/plat.h"
 
 qx_netconf QX_CONFIG_CURRENT_RULES;
@@ -151,26 +153,44 @@ void walk_options(option_visitor &v) {
   v.int_option("MAIN", "TSL_ADVERTISING_DONE", CONFIG_TSL_ADVERTISING_DONE, 0, 0, 1, false);
 }
 
-// At most len characters, the rest of the slot cleared.
+// What the library's config reader takes for a blank (its uisspace for the characters a file
+// can hold).
+bool blank(unsigned char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
+
+// At most len characters, the rest of the slot cleared, without the trailing blanks that the
+// file cannot hold (so that a value loaded and saved loads back the same).
 void set_text(char *dst, int len, const char *src) {
   std::memset(dst, 0, static_cast<size_t>(len) + 1);
   std::strncpy(dst, src, static_cast<size_t>(len));
   dst[len] = '\0';
+  for (size_t n = std::strlen(dst); n > 0 && blank(static_cast<unsigned char>(dst[n - 1])); n--) dst[n - 1] = '\0';
 }
 
 int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
-// A decimal integer, the whole value; anything else (octal or hex forms, junk, overflow)
-// keeps the fallback. The library's own reader takes "010" as 8.
+void config_error(const char *section, const char *key, const char *value, const char *why) {
+  char text[200];
+  std::snprintf(text, sizeof text, "Error: config %s/%s = \"%.60s\" %s, kept as it was", section, key, value, why);
+  log_println_str(text);
+}
+
+// A decimal integer, the whole value; anything else (octal or hex forms, trailing text,
+// overflow) keeps the fallback, with a log line. The library's own reader takes "010" as 8.
 int read_config_int(const char *section, const char *key, int fallback) {
   const char *s = get_config_string(section, key, nullptr);
   if (s == nullptr) return fallback;
   errno = 0;
   char *end = nullptr;
   const long v = std::strtol(s, &end, 10);
-  if (end == s || errno == ERANGE || v < INT_MIN || v > INT_MAX) return fallback;
-  while (*end == ' ' || *end == '\t' || *end == '\r') end++;
-  if (*end != '\0') return fallback;
+  if (end == s || errno == ERANGE || v < INT_MIN || v > INT_MAX) {
+    config_error(section, key, s, "is no number");
+    return fallback;
+  }
+  while (*end && blank(static_cast<unsigned char>(*end))) end++;
+  if (*end != '\0') {
+    config_error(section, key, s, "has trailing text");
+    return fallback;
+  }
   return static_cast<int>(v);
 }
 
@@ -192,14 +212,116 @@ struct load_visitor : option_visitor {
   }
 };
 
+// A text as the file can hold it: no leading blanks or '=' (the reader skips them), no trailing
+// blanks (it strips them).
+std::string storable_text(const char *value) {
+  std::string v = value;
+  size_t a = 0;
+  while (a < v.size() && (blank(static_cast<unsigned char>(v[a])) || v[a] == '=')) a++;
+  v.erase(0, a);
+  while (!v.empty() && blank(static_cast<unsigned char>(v.back()))) v.pop_back();
+  return v;
+}
+
 struct save_visitor : option_visitor {
   void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
     set_config_int(section, key, value);
   }
   void text_option(const char *section, const char *key, char *value, int, const char *) override {
-    set_config_string(section, key, value);
+    set_config_string(section, key, storable_text(value).c_str());
   }
 };
+
+struct dump_visitor : option_visitor {
+  std::string out;
+  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
+    out += std::string(section) + "/" + key + "=" + std::to_string(value) + "\n";
+  }
+  void text_option(const char *section, const char *key, char *value, int, const char *) override {
+    out += std::string(section) + "/" + key + "=\"" + value + "\"\n";
+  }
+};
+
+constexpr std::size_t CONFIG_MAX_BYTES = std::size_t(1) << 20;
+
+// Characters of section and key names that the reader gives back as they were written.
+bool name_char(unsigned char c) { return c > ' ' && c < 0x7f && c != '=' && c != '#' && c != '[' && c != ']'; }
+
+bool storable_name(const char *name) {
+  if (name == nullptr || *name == '\0') return false;
+  for (const char *p = name; *p; p++)
+    if (!name_char(static_cast<unsigned char>(*p))) return false;
+  return true;
+}
+
+bool storable_value(const char *value) {
+  if (value == nullptr || *value == '\0') return false;
+  for (const char *p = value; *p; p++)
+    if (*p == '\r' || *p == '\n') return false;
+  return storable_text(value) == value;
+}
+
+void dropped(const char *what, const char *name) {
+  char text[160];
+  std::snprintf(text, sizeof text, "Warning: config %s \"%.60s\" can't be written back, left out", what, name);
+  log_println_str(text);
+}
+
+// The keys of one section (nullptr: the lines before any section), as "key = value" lines.
+std::string section_lines(const char *section) {
+  std::string out;
+  const char **names = nullptr;
+  const int n = list_config_entries(section, &names);
+  for (int i = 0; i < n; i++) {
+    const char *v = get_config_string(section, names[i], nullptr);
+    if (v == nullptr) continue;  // an empty value is no setting
+    if (!storable_name(names[i]) || !storable_value(v)) {
+      dropped("key", names[i]);
+      continue;
+    }
+    out += std::string(names[i]) + " = " + v + "\n";
+  }
+  if (names) free_config_entries(&names);
+  return out;
+}
+
+// The current configuration as the text of a file that the library reads back to the same
+// settings: every section and key whose name and value the reader gives back unchanged (others
+// are left out with a log line); comments are not kept.
+std::string config_text() {
+  std::string out = section_lines(nullptr);
+  const char **names = nullptr;
+  const int n = list_config_sections(&names);
+  for (int i = 0; i < n; i++) {
+    std::string inner(names[i]);
+    inner = inner.substr(1, inner.size() - 2);
+    if (!inner.empty() && inner[0] == '#') continue;  // the library's own system settings
+    if (!storable_name(inner.c_str())) {
+      dropped("section", names[i]);
+      continue;
+    }
+    if (!out.empty()) out += "\n";
+    out += "[" + inner + "]\n" + section_lines(inner.c_str());
+  }
+  if (names) free_config_entries(&names);
+  return out;
+}
+
+// Makes the file's text the library's configuration, in memory only: the library never writes
+// it back itself (its writer follows links and cuts the file short on a full disk). 1 when the
+// file was read, 0 when there is none, -1 when it was refused (with a log line).
+int select_config_file(const char *action) {
+  std::string text, error;
+  const int got = qx_plat_read_file(STARTUP_CFG_PATH, text, CONFIG_MAX_BYTES, error);
+  if (got < 0) {
+    char line[QX_PATH_SIZE + 200];
+    std::snprintf(line, sizeof line, "Error: can't %s the settings in \"%s\": %s", action, STARTUP_CFG_PATH, error.c_str());
+    log_println_str(line);
+    text.clear();
+  }
+  set_config_data(text.data(), static_cast<int>(text.size()));
+  return got;
+}
 
 struct rule_clamp_visitor : option_visitor {
   void int_option(const char *, const char *, int &value, int, int lo, int hi, bool rule) override {
@@ -237,7 +359,7 @@ void load_default_rules() {
 
 int load_config_options() {
   load_default_options();
-  set_config_file(STARTUP_CFG_PATH);
+  select_config_file("read");
   if (read_config_int("MAIN", "DUMMY", 0) != QX_CONFIG_STAMP) {
     qx_config_set_current_rules_to_default();
     return 0;
@@ -249,14 +371,27 @@ int load_config_options() {
 }
 
 int save_config_options() {
-  set_config_file(STARTUP_CFG_PATH);
+  // Read anew, so that what others wrote into the file since (the library's own sections) is
+  // kept; a file that cannot be read is not replaced.
+  if (select_config_file("save") < 0) return 0;
   set_config_int("MAIN", "DUMMY", QX_CONFIG_STAMP);
   save_visitor v;
   walk_options(v);
-  // The file holds the network password: owner only, before anything is written to it.
-  qx_plat_make_private_file(STARTUP_CFG_PATH);
-  flush_config_file();
+  const std::string text = config_text();
+  // Written beside the old file and renamed over it, owner-only since it holds the password.
+  std::string error;
+  if (!qx_plat_write_file_atomic(STARTUP_CFG_PATH, text.data(), text.size(), error)) {
+    char line[QX_PATH_SIZE + 200];
+    std::snprintf(line, sizeof line, "Error: can't save the settings in \"%s\": %s", STARTUP_CFG_PATH, error.c_str());
+    log_println_str(line);
+  }
   return 0;
+}
+
+std::string qx_config_dump() {
+  dump_visitor v;
+  walk_options(v);
+  return v.out;
 }
 
 void qx_config_set_current_rules_to_default() {

@@ -1,6 +1,7 @@
 // Saved options, the rules record in force and the constant speed and size tables.
 #pragma once
 #include <cstdint>
+#include <string>
 
 // Slots of the map and texture tables, which the level options may name.
 constexpr int QX_RAW_MAP_SLOTS = 1024;
@@ -89,8 +90,16 @@ extern const int DISPLAY_DELAY_MIN[9];
 
 void load_default_options();
 void load_default_rules();
+// Reads the file at STARTUP_CFG_PATH (a regular file; a link, pipe or device is refused with a
+// log line) into the options.
 int load_config_options();
+// Writes every option into the file, keeping its other sections and keys: the whole new file is
+// written beside it and renamed over it, so a failure (full disk, read-only, a link or anything
+// but a regular file at the path) keeps the old file and logs a line. A file loaded and saved
+// loads back to the same settings.
 int save_config_options();
+// Every option as "SECTION/KEY=value" lines, for comparing settings.
+std::string qx_config_dump();
 void qx_config_set_current_rules_to_default();
 // Brings the rule options into their ranges, silently; the start-up check calls it after the
 // rules record was clamped and logged, so the next local battle copies valid rules.

@@ -1,5 +1,12 @@
 #include "game/core/config.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -252,6 +259,124 @@ TEST_F(config, the_file_is_readable_by_its_owner_only) {
   save_config_options();
   EXPECT_EQ(fs::status(path).permissions() & fs::perms::all, owner_only);
   EXPECT_EQ(read_key("MAIN", "PASSWORD"), "mevu");
+}
+
+// A file loaded and saved by the game loads back to the same settings, however it was edited
+// by hand: section headers with trailing text, '=' or control characters, values the file
+// cannot hold once cut, keys of other sections in between.
+TEST_F(config, hand_edited_files_load_back_the_same_after_a_save) {
+  const std::string stamp = "[MAIN]\nDUMMY = 5003000\nFIGHTER_ATTACK = 3\n";
+  const std::string cases[] = {
+      stamp + "[KEY_UP] left over\n0 = 5\n1 = 6\n[TEAM_COLOR]\n2 = 7\n",
+      stamp + "[KEY=UP]\n0 = 7\n[KEY_LEFT]\n1 = 9\n",
+      stamp + "[KEY#UP]\n0 = 7\n[KEY_LEFT]\n1 = 9\n",
+      stamp + "[KEY\x01UP]\n0 = 7\n[KEY_DOWN]\n2 = 4\n",
+      stamp + "[KEY\vUP]\n0 = 7\n[KEY_DOWN]\n2 = 4\n",
+      stamp + "[PLAYER_NAME]\n0 = abcdefghi jkl\n1 = =x\n2 = a\x01b\n[sound]\ndigi_card = 0\n",
+      stamp + "[MAIN\n[MAIN]\nGFX_GAME = 2\n[KEY_UP]\n[0 = 3\n0 = 9\n",
+      "GFX_GAME = 1\n" + stamp + "[main]\nGFX_MENU = 3\n",
+  };
+  for (const std::string &text : cases) {
+    SCOPED_TRACE(text);
+    qx_write_file(path, text);
+    testing::internal::CaptureStdout();
+    load_config_options();
+    const std::string first = qx_config_dump();
+    save_config_options();
+    load_config_options();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(qx_config_dump(), first);
+    EXPECT_EQ(CONFIG_FIGHTER_ATTACK, 3);
+  }
+  // The library's own sections stay in the file.
+  EXPECT_EQ(read_key("sound", "digi_card"), "<missing>");
+  qx_write_file(path, stamp + "[sound]\ndigi_card = 0\n");
+  load_config_options();
+  save_config_options();
+  EXPECT_EQ(read_key("sound", "digi_card"), "0");
+}
+
+// A number with text after it is refused with a log line naming it; the option keeps its value.
+TEST_F(config, a_number_with_trailing_text_is_refused_with_a_log_line) {
+  write_cfg("DUMMY = 5003000\nFIGHTER_NUMBER = 12abc\nMOUSE_GAP = 3 \n");
+  testing::internal::CaptureStdout();
+  load_config_options();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(CONFIG_FIGHTER_NUMBER, 16);
+  EXPECT_EQ(CONFIG_MOUSE_GAP, 3) << "trailing blanks are no text";
+  EXPECT_NE(log.find("MAIN/FIGHTER_NUMBER = \"12abc\" has trailing text"), std::string::npos) << log;
+  EXPECT_EQ(log.find("MOUSE_GAP"), std::string::npos) << log;
+}
+
+// Saving follows no link and touches nothing but a regular file: a link, a pipe, a device or a
+// directory at the path is refused with a log line and left as it was.
+TEST_F(config, saving_never_follows_a_link_or_touches_anything_but_a_regular_file) {
+  const std::string target = dir.file("elsewhere.cfg");
+  qx_write_file(target, "[MAIN]\nDUMMY = 5003000\nGFX_MENU = 3\n");
+  fs::permissions(target, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+  fs::create_symlink(target, path);
+  testing::internal::CaptureStdout();
+  load_config_options();
+  save_config_options();
+  std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Error: can't save the settings in \"" + path + "\": a link"), std::string::npos) << log;
+  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ(qx_read_file(target), "[MAIN]\nDUMMY = 5003000\nGFX_MENU = 3\n");
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_all | fs::perms::group_read | fs::perms::others_read);
+
+  // A pipe would block the writer for ever; a copy of /dev/null (where one can be made) would
+  // have its mode changed.
+  const std::string pipe = dir.file("pipe.cfg"), device = dir.file("null.cfg");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const bool have_device = mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+  if (have_device) chmod(device.c_str(), 0666);
+  for (const std::string &bad : {pipe, device, dir.path.string()}) {
+    if (bad == device && !have_device) continue;
+    SCOPED_TRACE(bad);
+    const auto before = fs::status(bad).permissions();
+    std::snprintf(STARTUP_CFG_PATH, QX_PATH_SIZE, "%s", bad.c_str());
+    auto save = []() {
+      alarm(10);
+      save_config_options();
+      std::exit(0);
+    };
+    EXPECT_EXIT(save(), ::testing::ExitedWithCode(0), "") << "no hang";
+    testing::internal::CaptureStdout();
+    save_config_options();
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_NE(log.find("Error: can't save the settings in \"" + bad + "\""), std::string::npos) << log;
+    EXPECT_EQ(fs::status(bad).permissions(), before);
+  }
+}
+
+// A full disk (here: a file size limit) keeps the old file whole, with a log line; so does a
+// folder that cannot take the new file.
+TEST_F(config, a_failed_save_keeps_the_old_file_and_says_so) {
+  load_default_options();
+  CONFIG_GFX_MENU = 3;
+  save_config_options();
+  const std::string old = qx_read_file(path);
+  ASSERT_GT(old.size(), 1024u);
+  auto save_on_a_full_disk = []() {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{512, 512};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    CONFIG_GFX_MENU = 4;
+    save_config_options();
+    std::exit(0);
+  };
+  EXPECT_EXIT(save_on_a_full_disk(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(qx_read_file(path), old);
+  int others = 0;
+  for (const auto &e : fs::directory_iterator(dir.path)) others += e.path().string() != path;
+  EXPECT_EQ(others, 0) << "no temporary file left";
+
+  std::snprintf(STARTUP_CFG_PATH, QX_PATH_SIZE, "%s", dir.file("no/such/dir.cfg").c_str());
+  testing::internal::CaptureStdout();
+  save_config_options();
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_NE(log.find("Error: can't save the settings in"), std::string::npos) << log;
 }
 
 }  // namespace
