@@ -56,6 +56,10 @@ void print_help() {
   std::printf("\n");
 }
 
+void print_usage() {
+  std::fprintf(stderr, "usage: qxmapgen [-o FILE.bmp|.pcx|.tga] [-s 0-5] [-g 0-9] [-f FUNCTION] [-l] [--help] [--version]\n");
+}
+
 static void print_list() {
   std::printf("Random map generating functions:\n");
   for (int i = 0; i < FUNC_COUNT; i++) std::printf("%2d)  %s\t%s\n", i, func[i].name, func[i].desc);
@@ -126,8 +130,13 @@ void do_args(int argc, char **argv) {
       print_version();
       std::exit(0);
     } else {
+      // An argument the program does not know (-h and -v among them) is a mistake to be told,
+      // not a map written as if nothing had happened.
       std::fprintf(stderr, "error: unknown arg: %s\n", arg);
-      std::fprintf(stderr, "ignoring...\n");
+      print_usage();
+      std::exit(1);
     }
   }
+  if (filename && !gen_format_ok(filename))
+    gen_fatal("fatal error: can't write %s: the file name must end in .bmp, .pcx or .tga\n", filename);
 }

@@ -8,9 +8,12 @@ extern int grid_size;
 extern int func_id;
 
 // Reads the command line into the settings, or prints the list, the help or the version text and ends
-// the program.
+// the program; an unknown argument, or an output name of a format it cannot write, ends it with
+// code 1.
 void do_args(int argc, char **argv);
 void print_help();
+// The one usage line, on standard error.
+void print_usage();
 void print_version();
 
 // A decimal integer as the options read it: leading blanks and one sign, up to the first other

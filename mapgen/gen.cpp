@@ -8,6 +8,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
 
 #include "mapgen/draw.h"
 
@@ -230,11 +233,46 @@ void map_generator(const char *filename, int size, int grid_size, int func_id) {
   print_map();
 }
 
+int gen_format_ok(const char *name) {
+  const char *ext = get_extension(name);
+  return ustricmp(ext, "bmp") == 0 || ustricmp(ext, "pcx") == 0 || ustricmp(ext, "tga") == 0;
+}
+
+// The picture in the file is the map's bitmap, pixel for pixel.
+static bool written_whole(const char *file) {
+  PALETTE pal;
+  BITMAP *back = load_bitmap(file, pal);
+  bool same = back && back->w == map.bitmap->w && back->h == map.bitmap->h && bitmap_color_depth(back) == 8;
+  for (int y = 0; same && y < back->h; y++)
+    same = std::memcmp(back->line[y], map.bitmap->line[y], static_cast<std::size_t>(back->w)) == 0;
+  if (back) destroy_bitmap(back);
+  return same;
+}
+
 int save_map() {
   PALETTE pal;
   for (int i = 0; i < PAL_SIZE; i++) {
     pal[i].r = pal[i].g = pal[i].b = static_cast<unsigned char>(i >> 2);
     pal[i].filler = 0;
   }
-  return save_bitmap(map.filename, map.bitmap, pal) == 0 ? 1 : 0;
+  // Written under a temporary name beside the file (with its extension, which chooses the
+  // format) and renamed into place once the whole picture reads back: a full disk never leaves a
+  // cut map where a good one was.
+  namespace fs = std::filesystem;
+  const fs::path target(map.filename);
+  std::random_device seed;
+  fs::path temp;
+  std::error_code ec;
+  for (int attempt = 0; attempt < 100; attempt++) {
+    temp = target.parent_path() / ("." + target.stem().string() + "." + std::to_string(seed() % 1000000) + ".part" +
+                                   target.extension().string());
+    if (!fs::exists(temp, ec)) break;
+  }
+  bool ok = save_bitmap(temp.c_str(), map.bitmap, pal) == 0 && written_whole(temp.c_str());
+  if (ok) fs::rename(temp, target, ec);
+  if (!ok || ec) {
+    fs::remove(temp, ec);
+    return 0;
+  }
+  return 1;
 }

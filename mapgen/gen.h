@@ -62,6 +62,8 @@ void clear_invert_map();
 void print_map();
 
 // Saves map.bitmap under map.filename with the grey palette; 1 on success, 0 on failure.
+// 1 when the file name's extension is one the writer knows: .bmp, .pcx or .tga.
+int gen_format_ok(const char *name);
 int save_map();
 
 // Section geometry. Every truncation of the section sizes is computed exactly from the integer width,

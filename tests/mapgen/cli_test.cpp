@@ -45,11 +45,12 @@ class MapGenProgram : public testing::Test {
     fs::remove_all(root, ec);
   }
 
-  // Runs the program in the work directory with no display; args are shell words.
-  Result run(const std::string &args) {
+  // Runs the program in the work directory with no display; args are shell words, limits shell
+  // commands run before it in the same shell.
+  Result run(const std::string &args, const std::string &limits = "") {
     const fs::path out = root / "out", err = root / "err", code = root / "code";
-    std::string cmd = "cd '" + work.string() + "' && env -u DISPLAY '" + program.string() + "' " + args + " >'" +
-                      out.string() + "' 2>'" + err.string() + "'; echo $? >'" + code.string() + "'";
+    std::string cmd = "cd '" + work.string() + "' && (" + limits + " env -u DISPLAY '" + program.string() + "' " + args +
+                      " >'" + out.string() + "' 2>'" + err.string() + "'); echo $? >'" + code.string() + "'";
     Result r;
     if (std::system(cmd.c_str()) != 0) return r;
     r.code = std::stoi(slurp(code));
@@ -91,6 +92,8 @@ struct Case {
   int w, h;
 };
 
+#define USAGE "usage: qxmapgen [-o FILE.bmp|.pcx|.tga] [-s 0-5] [-g 0-9] [-f FUNCTION] [-l] [--help] [--version]\n"
+
 TEST_F(MapGenProgram, CommandLineCases) {
   const Case cases[] = {
       {"no arguments", "", 0, {"filename = qxmap.bmp\n", "Size:     320x240\n", "Function: (0) rand_func", "map-- qxmap.bmp\nmap-- qxmap.bmp\n"},
@@ -110,14 +113,17 @@ TEST_F(MapGenProgram, CommandLineCases) {
       {"--size without its value", "--size", 1, {}, "fatal error: --size option without any size, need one more arg.\n", nullptr, 0, 0},
       {"-g without its value", "-g", 1, {}, "fatal error: -g option without any value, need one more arg.\n", nullptr, 0, 0},
       {"-f without its name", "-f", 1, {}, "fatal error: -f option without any function, need one more arg.\n", nullptr, 0, 0},
-      {"no short help or version", "-h -v -f boxes -o a.bmp", 0, {"map-- a.bmp\n"},
-       "error: unknown arg: -h\nignoring...\nerror: unknown arg: -v\nignoring...\n", "a.bmp", 320, 240},
+      {"no short help", "-h -f boxes -o a.bmp", 1, {}, "error: unknown arg: -h\n" USAGE, nullptr, 0, 0},
+      {"no short version", "-f boxes -v", 1, {}, "error: unknown arg: -v\n" USAGE, nullptr, 0, 0},
+      {"unknown long option", "--frobnicate", 1, {}, "error: unknown arg: --frobnicate\n" USAGE, nullptr, 0, 0},
       {"the last output option counts", "-o a.bmp -f boxes --out b.bmp", 0, {"filename = b.bmp\n"}, "", "b.bmp", 320, 240},
       {"list stops at once", "--list -o a.bmp -f nothing", 0, {"Random map generating functions:\n 0)  rand_func\tPicks a random function.\n"}, "", nullptr, 0, 0},
       {"help", "--help -o a.bmp", 0, {"Ondrel Random Map Generator Version 0.0.1\n", "\nGrid Sizes (RxC):\n(0) Random  (1)2x3  "}, "", nullptr, 0, 0},
       {"version", "--version -o a.bmp", 0, {"Ondrel Random Map Generator Version 0.0.1\n"}, "", nullptr, 0, 0},
       {"unwritable place", "-f boxes -o missing/a.bmp", 1, {"map-- missing/a.bmp\n"}, "fatal error: can't write bitmap file: missing/a.bmp\n", nullptr, 0, 0},
-      {"unknown file type", "-f boxes -o a.xyz", 1, {"map-- a.xyz\n"}, "fatal error: can't write bitmap file: a.xyz\n", nullptr, 0, 0},
+      {"unknown file type", "-f boxes -o a.xyz", 1, {}, "fatal error: can't write a.xyz: the file name must end in .bmp, .pcx or .tga\n", nullptr, 0, 0},
+      {"PCX", "-f boxes -o a.pcx", 0, {"map-- a.pcx\n"}, nullptr, "a.pcx", 320, 240},
+      {"TGA", "-f boxes -o a.TGA", 0, {"map-- a.TGA\n"}, nullptr, "a.TGA", 320, 240},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
@@ -133,6 +139,7 @@ TEST_F(MapGenProgram, CommandLineCases) {
     std::vector<std::string> written = files();
     if (c.file) {
       ASSERT_EQ(written, std::vector<std::string>{c.file});
+      if (fs::path(c.file).extension() != ".bmp") continue;
       BmpFile bmp = read_bmp((work / c.file).string());
       ASSERT_TRUE(bmp.ok) << bmp.why;
       EXPECT_EQ(bmp.cells.w, c.w);
@@ -204,6 +211,19 @@ TEST_F(MapGenProgram, ProgressGoesToStandardOutput) {
     ASSERT_NE(p, std::string::npos) << text << "\n---\n" << r.out;
     at = p + 1;
   }
+}
+
+// A disk that fills up while the map is written (here: a file size limit of 10 KiB) leaves the
+// good map that was there whole, and no part file: the program says so and ends with code 1.
+TEST_F(MapGenProgram, AFullDiskKeepsTheOldMap) {
+  ASSERT_EQ(run("-f boxes -s 0 -o m.bmp").code, 0);
+  const std::string good = slurp(work / "m.bmp");
+  ASSERT_GT(good.size(), 10240u);
+  Result r = run("-f boxes -s 3 -o m.bmp", "trap '' XFSZ; ulimit -f 20;");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_EQ(r.err, "fatal error: can't write bitmap file: m.bmp\n");
+  EXPECT_EQ(slurp(work / "m.bmp"), good);
+  EXPECT_EQ(files(), std::vector<std::string>{"m.bmp"});
 }
 
 }  // namespace
