@@ -1,6 +1,9 @@
 #include "net/netconf.h"
 
+#include <cstdio>
+
 #include "game/core/log.h"
+#include "net/netmess.h"
 
 namespace {
 
@@ -50,4 +53,31 @@ int qx_netconf_check(qx_netconf *conf) {
     }
   }
   return ok;
+}
+
+int qx_netconf_send(qx_sock_handle *sock, const qx_netconf *rules) {
+  for (const rule_field &f : RULE_FIELDS) {
+    char line[16];
+    std::snprintf(line, sizeof line, "%d", static_cast<int>(rules->*f.field));
+    if (!qx_sock_send_str(sock, line)) return 0;
+  }
+  return 1;
+}
+
+int qx_netconf_recv(qx_sock_handle *sock, qx_netconf *rules) {
+  *rules = qx_netconf{};
+  for (const rule_field &f : RULE_FIELDS) {
+    char line[QX_SOCK_LINE_SIZE];
+    if (!qx_sock_recv_str(sock, line)) return 0;
+    rules->*f.field = qx_netmess_atoi(line);
+  }
+  return 1;
+}
+
+void qx_netconf_print(const qx_netconf *rules) {
+  for (const rule_field &f : RULE_FIELDS) {
+    log_print_str(f.name);
+    log_print_str(" = ");
+    log_println_int(rules->*f.field);
+  }
 }

@@ -7,8 +7,7 @@
 #include "game/core/exit.h"
 #include "game/core/log.h"
 #include "game/core/version.h"
-
-int QX_SOCK_LOG = 0;
+#include "net/sock.h"
 
 void qx_random_init() { srandom(static_cast<unsigned>(std::time(nullptr))); }
 

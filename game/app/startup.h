@@ -2,9 +2,6 @@
 // routine and the bitmap allocator live lower, in game/core/exit.h, for every module to call.
 #pragma once
 
-// The socket layer's traffic-log switch, set by -netlog in the pre-pass.
-extern int QX_SOCK_LOG;
-
 void qx_random_init();
 int qx_basicopt_process(const char *tag);
 // Brings the options that depend on the loaded maps and textures and on the rules record into
