@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string>
 
+#include "tests/support/game_server.h"
+
 namespace {
 
 const qx_netconf IN_RANGE{2, 16, 0, 16, 16, 32, 16, 4, 2, 1, 8};
@@ -61,6 +63,40 @@ TEST(netconf_check, every_field_is_checked_and_in_range_rules_pass_silently) {
             "Error: min_map_res is > 99, and should be <= 8\n");
   const qx_netconf want{0, 16, 8, 8, 8, 16, 8, 0, 1, 1, 8};
   EXPECT_EQ(std::memcmp(&bad, &want, sizeof bad), 0);
+}
+
+TEST(netconf_wire, rules_go_out_in_record_order_and_come_back_saturated) {
+  qx_sock_reset();
+  qx_sock_handle a{-1}, b{-1};
+  ASSERT_EQ(qx_sock_pair(&a, &b), 1);
+  const qx_netconf sent{2, 16, 0, 16, 16, 32, 16, 4, 2, 1, INT_MIN};
+  EXPECT_EQ(qx_netconf_send(&a, &sent), 1);
+  qx_netconf got;
+  EXPECT_EQ(qx_netconf_recv(&b, &got), 1);
+  EXPECT_EQ(std::memcmp(&got, &sent, sizeof got), 0);
+
+  qx_sock_send_str(&a, " 40xyz");
+  qx_sock_send_str(&a, "99999999999999999999");
+  qx_sock_send_str(&a, "");
+  qx_sock_close(&a);
+  std::memset(&got, 0x55, sizeof got);
+  EXPECT_EQ(qx_netconf_recv(&b, &got), 0);
+  const qx_netconf partial{40, INT_MAX, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  EXPECT_EQ(std::memcmp(&got, &partial, sizeof got), 0);
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(qx_netconf_check(&got), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Error: cursor_increase_speed is > 40, and should be <= 2\n"
+            "Error: fighter_attack is > 2147483647, and should be <= 16\n");
+  qx_sock_reset();
+}
+
+TEST(netconf_wire, print_logs_every_field) {
+  testing::internal::CaptureStdout();
+  qx_netconf_print(&IN_RANGE);
+  const std::string log = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(log.substr(0, 46), "cursor_increase_speed = 2\nfighter_attack = 16\n");
+  EXPECT_NE(log.find("\nmin_map_res = 8\n"), std::string::npos);
 }
 
 }  // namespace
