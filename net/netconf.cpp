@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/core/cmdline.h"
 #include "game/core/log.h"
 #include "net/netmess.h"
 
@@ -69,7 +70,7 @@ int qx_netconf_recv(qx_sock_handle *sock, qx_netconf *rules) {
   for (const rule_field &f : RULE_FIELDS) {
     char line[QX_SOCK_LINE_SIZE];
     if (!qx_sock_recv_str(sock, line)) return 0;
-    rules->*f.field = qx_netmess_atoi(line);
+    rules->*f.field = qx_atoi_saturated(line);
   }
   return 1;
 }

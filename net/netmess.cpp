@@ -1,6 +1,5 @@
 #include "net/netmess.h"
 
-#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -91,21 +90,6 @@ void qx_netmess_cleanup_arg(char *text) {
 }
 
 const char *qx_netmess_word(int code) { return code > 0 && code < QX_MSG_CODES ? WORDS[code] : ""; }
-
-int qx_netmess_atoi(const char *text) {
-  if (text == nullptr) return 0;
-  const char *p = skip_space(text);
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  long long v = 0;
-  for (; *p >= '0' && *p <= '9'; p++) {
-    v = v * 10 + (*p - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) v = -v;
-  if (v > INT_MAX) v = INT_MAX;
-  return static_cast<int>(v);
-}
 
 qx_netmess *qx_netmess_read(const char *text) {
   qx_netmess *m = static_cast<qx_netmess *>(std::malloc(sizeof(qx_netmess)));

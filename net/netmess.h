@@ -48,8 +48,6 @@ void qx_netmess_free(qx_netmess *m);
 void qx_netmess_cleanup_arg(char *text);
 // The command word of a code ("" for unknown codes).
 const char *qx_netmess_word(int code);
-// A number as atoi reads it (leading white space, a sign, digits), saturated at the int range.
-int qx_netmess_atoi(const char *text);
 
 struct qx_netmess_deleter {
   void operator()(qx_netmess *m) const { qx_netmess_free(m); }

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "net/netconf.h"
 #include "net/netmap.h"
@@ -68,7 +69,7 @@ int qx_protocol_judge_ok(const char *reply) {
 int qx_protocol_judge_count(const char *reply, int *n) {
   qx_netmess_ptr m(qx_netmess_read(reply));
   if (arg_count(m, QX_MSG_OK) != 1) return 0;
-  *n = qx_netmess_atoi(m->argv[0]);
+  *n = qx_atoi_saturated(m->argv[0]);
   return 1;
 }
 
@@ -81,8 +82,8 @@ int qx_protocol_judge_who(const char *reply, qx_network_team_info *team) {
   if (m->code == QX_MSG_NETWORK) team->network = 1;
   if (m->argc != 3) return 0;
   team->active = 1;
-  team->slot = qx_netmess_atoi(m->argv[0]);
-  team->control_type = qx_netmess_atoi(m->argv[1]);
+  team->slot = qx_atoi_saturated(m->argv[0]);
+  team->control_type = qx_atoi_saturated(m->argv[1]);
   qx_copy_text(team->name, sizeof team->name, m->argv[2]);
   return 1;
 }
@@ -91,8 +92,8 @@ int qx_protocol_judge_teamstartinfo(const char *reply, qx_teamstartinfo *info) {
   qx_teamstartinfo_reset(info);
   qx_netmess_ptr m(qx_netmess_read(reply));
   if (arg_count(m, QX_MSG_OK) != 3) return 0;
-  info->first = qx_netmess_atoi(m->argv[0]);
-  info->second = qx_netmess_atoi(m->argv[1]);
+  info->first = qx_atoi_saturated(m->argv[0]);
+  info->second = qx_atoi_saturated(m->argv[1]);
   qx_copy_text(info->name, sizeof info->name, m->argv[2]);
   return 1;
 }

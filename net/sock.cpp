@@ -277,6 +277,13 @@ int send_block(conn_use &u, const void *buf, int size, long long deadline) {
 long long slice_deadline() { return now_ms() + QX_SOCK_SLICE_MS; }
 long long wrapper_deadline() { return now_ms() + QX_SOCK_TIMEOUT_MS; }
 
+// Runs one transfer on the handle's connection; 0 at once when the handle is closed.
+template <class... A>
+int on_conn(qx_sock_handle *sock, int (*transfer)(conn_use &, A...), A... args) {
+  conn_use u(sock);
+  return u.held() ? transfer(u, args...) : 0;
+}
+
 }  // namespace
 
 int qx_sock_init() { return 1; }
@@ -378,44 +385,22 @@ int qx_sock_peek_ex(qx_sock_handle *sock, int size) {
   return waiting >= size ? 1 : 0;
 }
 
-int qx_sock_send_str_ex(qx_sock_handle *sock, const char *text) {
-  conn_use u(sock);
-  return u.held() ? send_line(u, text, slice_deadline()) : 0;
-}
-
-int qx_sock_recv_str_ex(qx_sock_handle *sock, char *buf) {
-  conn_use u(sock);
-  return u.held() ? recv_line(u, buf, slice_deadline()) : 0;
-}
-
+int qx_sock_send_str_ex(qx_sock_handle *sock, const char *text) { return on_conn(sock, send_line, text, slice_deadline()); }
+int qx_sock_recv_str_ex(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, slice_deadline()); }
 int qx_sock_send_buffer_ex(qx_sock_handle *sock, const void *buf, int size) {
-  conn_use u(sock);
-  return u.held() ? send_block(u, buf, size, slice_deadline()) : 0;
+  return on_conn(sock, send_block, buf, size, slice_deadline());
 }
-
 int qx_sock_recv_buffer_ex(qx_sock_handle *sock, void *buf, int size) {
-  conn_use u(sock);
-  return u.held() ? recv_block(u, buf, size, slice_deadline()) : 0;
+  return on_conn(sock, recv_block, buf, size, slice_deadline());
 }
 
 int qx_sock_peek(qx_sock_handle *sock, int size) { return sock->load() < 0 ? 0 : qx_sock_peek_ex(sock, size); }
 
-int qx_sock_send_str(qx_sock_handle *sock, const char *text) {
-  conn_use u(sock);
-  return u.held() ? send_line(u, text, wrapper_deadline()) : 0;
-}
-
-int qx_sock_recv_str(qx_sock_handle *sock, char *buf) {
-  conn_use u(sock);
-  return u.held() ? recv_line(u, buf, wrapper_deadline()) : 0;
-}
-
+int qx_sock_send_str(qx_sock_handle *sock, const char *text) { return on_conn(sock, send_line, text, wrapper_deadline()); }
+int qx_sock_recv_str(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, wrapper_deadline()); }
 int qx_sock_send_buffer(qx_sock_handle *sock, const void *buf, int size) {
-  conn_use u(sock);
-  return u.held() ? send_block(u, buf, size, wrapper_deadline()) : 0;
+  return on_conn(sock, send_block, buf, size, wrapper_deadline());
 }
-
 int qx_sock_recv_buffer(qx_sock_handle *sock, void *buf, int size) {
-  conn_use u(sock);
-  return u.held() ? recv_block(u, buf, size, wrapper_deadline()) : 0;
+  return on_conn(sock, recv_block, buf, size, wrapper_deadline());
 }

@@ -131,9 +131,9 @@ const char *get_argument_str(const char *name) {
   return "";
 }
 
-// Leading digits like atoi, but saturating instead of overflowing.
-int get_argument_int(const char *name) {
-  const char *p = get_argument_str(name);
+int qx_atoi_saturated(const char *text) {
+  if (text == nullptr) return 0;
+  const char *p = text;
   while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
   bool negative = false;
   if (*p == '+' || *p == '-') negative = *p++ == '-';
@@ -146,6 +146,8 @@ int get_argument_int(const char *name) {
   if (v > INT_MAX) v = INT_MAX;
   return static_cast<int>(v);
 }
+
+int get_argument_int(const char *name) { return qx_atoi_saturated(get_argument_str(name)); }
 
 void set_startup() {
   if (exist_argument("nojoy")) STARTUP_JOYSTICK_ON = 0;

@@ -38,7 +38,11 @@ void read_command_line(int argc, char **argv);
 int exist_argument(const char *name);
 int exist_argument_value(const char *name);
 const char *get_argument_str(const char *name);
+// Leading digits like atoi, but saturating instead of overflowing.
 int get_argument_int(const char *name);
+// The same reading of any text (white space, a sign, digits; null gives 0): for numbers that
+// come from outside, such as a server's replies.
+int qx_atoi_saturated(const char *text);
 void set_startup();
 void set_path();
 void correct_path_dir(char *path);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/cmdline.h"
+
 namespace {
 
 struct parse_case {
@@ -77,15 +79,15 @@ TEST(netmess_cleanup, quotes_commas_and_bytes_outside_printable_ascii_become_bla
   qx_netmess_cleanup_arg(nullptr);
 }
 
-TEST(netmess_atoi, numbers_read_like_atoi_and_saturate) {
+TEST(reply_numbers, read_like_atoi_and_saturate) {
   const std::pair<const char *, int> cases[] = {
       {"42", 42},          {"  -17x", -17},   {"+8", 8},           {"\t\r\n\v\f 5", 5},
       {"", 0},             {"abc", 0},        {"- 3", 0},          {"2147483647", INT_MAX},
       {"2147483648", INT_MAX}, {"99999999999999999999999", INT_MAX}, {"-2147483648", INT_MIN},
       {"-2147483649", INT_MIN}, {"-999999999999999999999", INT_MIN}, {"007", 7},
   };
-  for (const auto &c : cases) EXPECT_EQ(qx_netmess_atoi(c.first), c.second) << c.first;
-  EXPECT_EQ(qx_netmess_atoi(nullptr), 0);
+  for (const auto &c : cases) EXPECT_EQ(qx_atoi_saturated(c.first), c.second) << c.first;
+  EXPECT_EQ(qx_atoi_saturated(nullptr), 0);
 }
 
 }  // namespace
