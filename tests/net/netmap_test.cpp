@@ -6,7 +6,6 @@
 #include <cstring>
 #include <string>
 
-#include "game/core/config.h"
 #include "net/protocol.h"
 #include "tests/support/game_server.h"
 
@@ -46,18 +45,14 @@ class netmap : public testing::Test {
  protected:
   void SetUp() override {
     qx_sock_reset();
-    saved_ = QX_CONFIG_CURRENT_RULES;
-    QX_CONFIG_CURRENT_RULES.min_map_res = 8;
   }
   void TearDown() override {
     qx_map_free_raw(map);
     qx_sock_close(&sock);
     qx_sock_reset();
-    QX_CONFIG_CURRENT_RULES = saved_;
   }
   qx_sock_handle sock{-1};
   qx_map_raw *map = nullptr;
-  qx_netconf saved_;
 };
 
 TEST_F(netmap, a_map_goes_out_in_blocks_of_8_16_32_and_64) {
@@ -152,16 +147,13 @@ TEST_F(netmap, a_body_that_does_not_cover_its_cells_is_refused) {
   }
 }
 
-TEST_F(netmap, the_zoom_bound_follows_the_rules_in_force) {
-  EXPECT_EQ(qx_netmap_refusal(3000, 2048, 2048, 8), nullptr);
-  EXPECT_EQ(qx_netmap_refusal(17, 4, 4, 8), nullptr);  // zoomed to 640 x 640
-  EXPECT_STREQ(qx_netmap_refusal(5000, 100, 2048, 8), "zoomed map too large");
-  EXPECT_EQ(qx_netmap_refusal(5000, 100, 2048, 4), nullptr);
-  EXPECT_EQ(qx_netmap_refusal(5000, 100, 2048, -7), nullptr);  // clamped to no minimum
-  EXPECT_STREQ(qx_netmap_refusal(5000, 100, 2048, 99), "zoomed map too large");
-  EXPECT_STREQ(qx_netmap_refusal(9, 4, 4, 0), "body too small");
-  EXPECT_EQ(qx_netmap_refusal(17, 4, 4, 0), nullptr);
-  EXPECT_STREQ(qx_netmap_refusal(18, 4, 4, 0), "body larger than the map");
+TEST_F(netmap, the_header_bounds_are_the_battle_bounds) {
+  EXPECT_EQ(qx_netmap_refusal(3000, 2048, 2048), nullptr);
+  EXPECT_EQ(qx_netmap_refusal(17, 4, 4), nullptr);  // zoomed to 640 x 640
+  EXPECT_STREQ(qx_netmap_refusal(5000, 100, 2048), "size out of range");  // zoomed 7 times
+  EXPECT_STREQ(qx_netmap_refusal(5000, 2049, 100), "size out of range");
+  EXPECT_STREQ(qx_netmap_refusal(9, 4, 4), "body too small");
+  EXPECT_STREQ(qx_netmap_refusal(18, 4, 4), "body larger than the map");
 }
 
 TEST_F(netmap, a_map_cut_off_mid_body_fails_and_leaves_nothing) {
