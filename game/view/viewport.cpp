@@ -15,7 +15,9 @@
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
 #include "game/core/ticker.h"
+#include "game/view/debugkeys.h"
 #include "game/view/gfxmode.h"
+#include "game/view/infobar.h"
 
 int VIEWPORT_X = 0;
 int VIEWPORT_Y = 0;
@@ -45,7 +47,7 @@ unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];
 unsigned char CURSOR_COLOR_MAP[QX_CURSOR_GLYPH_COLORS];
 unsigned char CURSOR_GRAPHIC_MEMORY[6][QX_CURSOR_GLYPH_PIXELS];
 
-qx_viewport_parts QX_VIEWPORT_PARTS = {nullptr, nullptr, nullptr};
+qx_viewport_parts QX_VIEWPORT_PARTS = {qx_info_get_room_for_viewport, nullptr, nullptr};
 
 namespace {
 
@@ -111,8 +113,7 @@ int show_start() {
   return 0;
 }
 
-// The view the debug keys choose is not kept yet: the battle picture.
-void draw_frame() { display_view(0); }
+void draw_frame() { display_view(GRAD_TO_DISP); }
 
 int flip() { return page_flip() != nullptr ? 0 : -1; }
 
@@ -132,7 +133,7 @@ void qx_viewport_reset() {
   VIEWPORT_X = VIEWPORT_Y = VIEWPORT_W = VIEWPORT_H = 0;
   PAGE_FLIP_H = 0;
   VIEWPORT_CHANGE_REGISTERED = 0;
-  QX_VIEWPORT_PARTS = {nullptr, nullptr, nullptr};
+  QX_VIEWPORT_PARTS = {qx_info_get_room_for_viewport, nullptr, nullptr};
 }
 
 void init_viewport_size(int x, int y, int w, int h) {

@@ -25,9 +25,10 @@ extern unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];
 extern unsigned char CURSOR_COLOR_MAP[QX_CURSOR_GLYPH_COLORS];
 extern unsigned char CURSOR_GRAPHIC_MEMORY[6][QX_CURSOR_GLYPH_PIXELS];
 
-// Pieces of the battle display that other modules own; null until they install them.
+// Pieces of the battle display that other modules own; the wave ones are null until the wave
+// effect installs them.
 struct qx_viewport_parts {
-  void (*room)(int *x, int *y, int *w, int *h);  // what the info bar leaves; null: the whole page
+  void (*room)(int *x, int *y, int *w, int *h);  // the info bar's room by default; null: the whole page
   void (*init_waves)();                          // wave tables for a new NEXT_SCREEN
   void (*draw_waves)();                          // the distorted picture into NEXT_SCREEN
 };

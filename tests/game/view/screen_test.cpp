@@ -31,6 +31,7 @@ class screen_test : public testing::Test {
     qx_gfx_reset();
     qx_palette_reset();
     qx_viewport_reset();
+    QX_VIEWPORT_PARTS.room = nullptr;
   }
   void TearDown() override {
     qx_viewport_reset();

@@ -7,11 +7,14 @@
 
 #include "game/battle/army.h"
 #include "game/core/config.h"
+#include "game/core/exit.h"
 #include "game/battle/cursor.h"
+#include "game/battle/display.h"
 #include "game/data/dat.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
 #include "game/core/ticker.h"
+#include "game/view/debugkeys.h"
 #include "game/view/gfxmode.h"
 #include "tests/support/data_util.h"
 #include "tests/support/mesh_draw.h"
@@ -55,6 +58,7 @@ class viewport : public testing::Test {
     qx_gfx_reset();
     qx_viewport_reset();
     QX_GFX_BACKEND.show_page = record_show;
+    QX_VIEWPORT_PARTS.room = nullptr;
     SHOWN.clear();
     WAVE_INITS = WAVE_DRAWS = 0;
     std::memset(CURRENT_CURSOR, 0, sizeof(CURRENT_CURSOR));
@@ -251,6 +255,7 @@ TEST_F(viewport, flipping_draws_the_hidden_page_and_shows_it_next) {
 TEST_F(viewport, without_flipping_an_ordinary_frame_does_nothing) {
   for (int pages : {1, 2}) {
     memory_screen s(320, 240, pages);
+    QX_VIEWPORT_PARTS = {nullptr, nullptr, nullptr};
     // Flipping asked for but a one-page mode; or not asked for in a two-page mode.
     CONFIG_PAGE_FLIP = pages == 1;
     CONFIG_VIEWPORT_SIZE = 8;
@@ -281,7 +286,6 @@ TEST_F(viewport, without_flipping_an_ordinary_frame_does_nothing) {
     EXPECT_EQ(WAVE_INITS, 2);
     last_flip();
     EXPECT_EQ(NEXT_SCREEN, nullptr);
-    QX_VIEWPORT_PARTS = {nullptr, nullptr, nullptr};
     SHOWN.clear();
     WAVE_INITS = 0;
   }
@@ -377,6 +381,23 @@ TEST_F(viewport, debug_views_through_the_viewport) {
   EXPECT_LE(cell_colour, 100);
   display_mesh(1);
   EXPECT_EQ(getpixel(NEXT_SCREEN, 60, 40), 96 + area_at(30, 20)->cell % 32);
+
+  // The battle loop's frame draws the view the typed words chose.
+  qx_viewport_install();
+  for (int view : {2, 7, 0}) {
+    clear_to_color(NEXT_SCREEN, 3);
+    GRAD_TO_DISP = view;
+    QX_BATTLE_DISPLAY.frame();
+    bitmap_ptr want(view == 2 ? create_gradient_bitmap(1) : view == 7 ? create_mesh_bitmap(0) : nullptr);
+    if (want == nullptr) {
+      EXPECT_EQ(getpixel(NEXT_SCREEN, 61, 41), getpixel(CURRENT_AREA_DISP, 30, 20)) << view;
+    } else {
+      EXPECT_EQ(getpixel(NEXT_SCREEN, 61, 41), getpixel(want.get(), 30, 20)) << view;
+    }
+  }
+  GRAD_TO_DISP = 0;
+  QX_BATTLE_DISPLAY = {};
+  qx_exit_reset();
   qx_map_free_raw(RAW_MAP[0]);
   RAW_MAP[0] = RAW_MAP_ORDERED[0] = nullptr;
   RAW_MAP_NUMBER = 0;
