@@ -47,6 +47,7 @@ struct occupancy {
   std::vector<uint8_t> bytes;
   std::vector<int16_t> health;
   std::vector<int32_t> home;
+  std::vector<uint8_t> dirs;  // the fast loop's direction table, cleared by every pass
   const area_place *area = nullptr;
   const fighter *army = nullptr;
   int w = 0, h = 0, army_size = 0, teams = 0;
@@ -274,6 +275,7 @@ void move_fighters() {
   if (STARTUP_ASM && QX_CONFIG_CURRENT_RULES.asm_algorithm) {
     const bool draw = flat_picture(CURRENT_AREA_BACK) && flat_picture(CURRENT_AREA_DISP);
     uint8_t *grid = fast_grid(playing_teams());
+    GRID.dirs.resize(static_cast<size_t>(playing_teams()) * (CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0));
     boost_move_fighters(CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
                         CURRENT_AREA_H, CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence,
                         v.new_health, QX_FIGHTER_MAX_HEALTH, 0, start, -GLOBAL_CLOCK,
@@ -281,7 +283,7 @@ void move_fighters() {
                         draw ? CURRENT_AREA_BACK->line[0] : nullptr,
                         draw ? CURRENT_AREA_DISP->line[0] : nullptr, COLOR_FIRST_ENTRY,
                         COLORS_PER_TEAM, LOCAL_DIR, playing_teams(), grid, GRID.health.data(),
-                        GRID.home.data());
+                        GRID.home.data(), GRID.dirs.data(), CURRENT_MESH_SIZE);
   } else {
     fighter_grid_reset();
     move_fighters_plain(v, start, half);

@@ -1,22 +1,31 @@
 // Fast fighter loop. Fighters act strictly in array order, each seeing what the previous ones
-// did, so the speed comes from memory traffic and branches rather than from doing several
+// did, so the speed comes from memory latency and branches rather than from doing several
 // fighters at once:
 // - an occupancy grid (per pixel: wall, empty, or the occupant's team, and its health) and the
 //   cell under each fighter, kept by the caller from pass to pass and updated here with every
 //   move, blow and conversion, answer the five tries and the blocked case from data that stays
 //   near in the cache; a fighter record is written only when its health or team changes;
-// - the tries are tested together and the blocked case is chosen without branches;
-// - the coming fighters' neighbourhoods, cells, neighbour cells and victims are prefetched in
-//   stages;
+// - a direction table (a byte per team and cell, cleared each pass) holds a cell's direction
+//   once it is known, so that most turns never touch the mesh;
+// - with SSSE3 the five tries come from three small grid loads and one byte shuffle;
+// - the common turns (the full-health friend ahead, a move) are straight-line code, the rest
+//   is out of line;
+// - each coming fighter's neighbourhood is prefetched from its army record 24 fighters ahead,
+//   its cell while the direction is unknown, and 12 fighters later that cell's neighbours;
 // - pixels are written directly.
 // Without a grid the same rules run on the area entries alone.
 #include "game/battle/kernels/fighter_fast.h"
 
 #include <climits>
 #include <cstring>
+#include <utility>
 
 #include "game/battle/army.h"
 #include "game/battle/mesh.h"
+
+boost_fighter_tuning BOOST_FIGHTER_TUNING;
+
+void boost_fighter_tuning_reset() { BOOST_FIGHTER_TUNING = boost_fighter_tuning(); }
 
 namespace {
 // Visiting order of the twelve directions: [sense flag][start][k]; flag 0 clockwise.
@@ -32,11 +41,21 @@ struct scan_order {
 };
 constexpr scan_order SCAN;
 
+// Prefetches must sit in the loop itself: an out-of-line helper that only loads and prefetches
+// looks pure to the compiler, which then drops its calls.
+#define QX_INLINE inline __attribute__((always_inline))
+#define QX_OUTLINE __attribute__((noinline))
+
 // Prefetch stages, in fighters ahead of the one that acts.
-constexpr int AHEAD_PLACE = 24;   // its area entry and grid rows
-constexpr int AHEAD_CELL = 16;    // its cell
-constexpr int AHEAD_NEAR = 8;     // the neighbour cells it may scan, the pixel it may strike
-constexpr int AHEAD_VICTIM = 4;   // the fighter record it may strike
+constexpr int AHEAD_PLACE = 24;  // its grid, area and picture rows, its cell
+constexpr int AHEAD_NEAR = 12;   // the neighbour cells it may scan
+constexpr int RING = 16;         // cells between the two stages; more than their distance
+// A mesh up to this size stays in the cache without help.
+constexpr long CELL_STAGE_MESH_BYTES = 1 << 20;
+
+// Direction table bytes beside the directions 0 to 11.
+constexpr uint8_t DIR_UNKNOWN = 0xff;
+constexpr uint8_t DIR_FETCHED = 0xfe;  // unknown, and its cell is being fetched
 
 // Grid bytes.
 constexpr uint8_t GRID_WALL = 0;
@@ -52,6 +71,15 @@ inline uint8_t occupant_byte(uint8_t code, int health) {
   return static_cast<uint8_t>(code | (health == QX_FIGHTER_FULL_HEALTH ? GRID_FULL : 0));
 }
 
+#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
+#define QX_VECTOR_TRIES 1
+typedef uint8_t bytes16 __attribute__((vector_size(16)));
+typedef char chars16 __attribute__((vector_size(16)));
+typedef uint32_t words4 __attribute__((vector_size(16)));
+// One bit per byte lane that is all ones.
+QX_INLINE unsigned lane_bits(bytes16 v) { return __builtin_ia32_pmovmskb128((chars16)v); }
+#endif
+
 inline uint64_t load_place(const area_place *p) {
   uint64_t v;
   std::memcpy(&v, p, sizeof v);
@@ -63,27 +91,45 @@ inline bool place_open(uint64_t v) {
          static_cast<uint32_t>(v) != static_cast<uint32_t>(QX_MESH_NONE);
 }
 
+// The five tries of a turn: bit j of open for an empty free pixel at try j; friend_ahead when
+// try 0 holds a friend at full health and tries 1 and 2 hold no foe.
+struct tries {
+  unsigned open;
+  bool friend_ahead;
+};
+
 struct pass {
   fighter *army;
   int army_size;
   area_place *area;
   int area_w, area_h;
   mesh_cell *mesh;
+  int mesh_size;
   int max_health, sense, start, minus_clock;
   uint8_t *back, *disp;  // both null: nothing is drawn
   unsigned teams;
   uint8_t *grid;
   int16_t *health;  // with the grid: the health of each pixel's occupant
   int32_t *home;    // with the grid: the cell under each fighter
+  uint8_t *dirs;    // with the grid, or null: the direction table, mesh_size bytes per team
+  bool cell_stage;
+  int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
   int off[60], xy[60], local[32], attack[6], defence[6], new_health[6], first[6], colors;
   int count[6];
+  uint8_t friend_byte[6];  // grid byte of a full-health friend; none when healing can change it
+  uint8_t friend_colour[6];
+  int32_t ring[RING];      // cell * 8 + team of the fighters between the stages, or -1
+#ifdef QX_VECTOR_TRIES
+  // Per direction, the lanes of the three loaded rows that hold the five tries (index 12 is
+  // zero, a wall); the team's byte and its full-health byte in every lane.
+  bytes16 shuffle[12], team_lanes[6], friend_lanes[6];
+#endif
 
   uint8_t colour(int team, int health) const {
     return static_cast<uint8_t>(first[team] + ((static_cast<unsigned>(health) * colors) >> 14));
   }
-  bool playing(const fighter &g) const { return static_cast<unsigned>(g.team) < teams; }
 
   // Blocked case from five grid bytes: the pixel offset of the fighter to strike (strike
   // set) or to heal, or 0 for none.
@@ -96,82 +142,120 @@ struct pass {
     return e0 ? o[0] : e1 ? o[1] : e2 ? o[2] : c[0] == me ? o[0] : 0;
   }
 
-  void prefetch(int i) const {
-    if (i + AHEAD_PLACE < army_size) {
-      const fighter &g = army[i + AHEAD_PLACE];
-      const int p = g.y * area_w + g.x;
-      const area_place *a = area + p;
-      if (grid != nullptr) {
-        __builtin_prefetch(grid + p - area_w - 1, 1);
-        __builtin_prefetch(grid + p - 1, 1);
-        __builtin_prefetch(grid + p + area_w - 1, 1);
-      } else {
-        __builtin_prefetch(a - area_w - 1, 1);
-        __builtin_prefetch(a - area_w + 1, 1);
-        __builtin_prefetch(a - 1, 1);
-        __builtin_prefetch(a + 1, 1);
-        __builtin_prefetch(a + area_w - 1, 1);
-        __builtin_prefetch(a + area_w + 1, 1);
+  // Sets the lane tables; false when the tries reach further than one pixel, which the three
+  // rows do not hold.
+  bool set_lanes() {
+#ifdef QX_VECTOR_TRIES
+    for (int d = 0; d < 12; ++d) {
+      uint8_t lane[16];
+      std::memset(lane, 12, sizeof lane);
+      for (int j = 0; j < 5; ++j) {
+        const int dy = (xy[d * 5 + j] + 32768) >> 16, dx = xy[d * 5 + j] - 65536 * dy;
+        if (dx < -1 || dx > 1 || dy < -1 || dy > 1 || off[d * 5 + j] != dy * area_w + dx)
+          return false;
+        lane[j] = static_cast<uint8_t>(dy < 0 ? dx + 1 : dy == 0 ? dx + 5 : dx + 10);
+      }
+      if (fault == BOOST_FAULT_TRIES) std::swap(lane[0], lane[1]);
+      std::memcpy(&shuffle[d], lane, sizeof lane);
+    }
+    for (int t = 0; t < 6; ++t) {
+      std::memset(&team_lanes[t], GRID_TEAM0 + t, sizeof team_lanes[t]);
+      std::memset(&friend_lanes[t], friend_byte[t], sizeof friend_lanes[t]);
+    }
+    return true;
+#else
+    return false;
+#endif
+  }
+
+  QX_INLINE tries tries_bytes(int pos, const int *o, unsigned t) const {
+    const uint8_t *g = grid + pos;
+    const uint8_t raw[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
+    const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
+    const auto no_foe = [me](uint8_t b) { return (b & GRID_CODE) == me || b == GRID_WALL; };
+    return {static_cast<unsigned>((raw[0] == GRID_EMPTY) | ((raw[1] == GRID_EMPTY) << 1) |
+                                  ((raw[2] == GRID_EMPTY) << 2) | ((raw[3] == GRID_EMPTY) << 3) |
+                                  ((raw[4] == GRID_EMPTY) << 4)),
+            raw[0] == friend_byte[t] && no_foe(raw[1]) && no_foe(raw[2])};
+  }
+
+#ifdef QX_VECTOR_TRIES
+  // The rows above and of the fighter from x - 1, the row below from x - 2: no load leaves the
+  // grid, whose border is wall.
+  QX_INLINE tries tries_vector(int pos, int d, unsigned t) const {
+    const uint8_t *g = grid + pos;
+    uint32_t above, row, below;
+    std::memcpy(&above, g - area_w - 1, 4);
+    std::memcpy(&row, g - 1, 4);
+    std::memcpy(&below, g + area_w - 2, 4);
+    const words4 rows = {above, row, below, 0};
+    const bytes16 b = __builtin_shuffle((bytes16)rows, shuffle[d]);
+    const bytes16 no_foe = (bytes16)((b & GRID_CODE) == team_lanes[t]) | (bytes16)(b == GRID_WALL);
+    const unsigned ahead = (lane_bits((bytes16)(b == friend_lanes[t])) & 1) | (lane_bits(no_foe) & 6);
+    return {lane_bits((bytes16)(b == GRID_EMPTY)), ahead == 7};
+  }
+#endif
+
+  QX_INLINE void fetch_place(int k) const {
+    const fighter &g = army[k];
+    const int p = g.y * area_w + g.x;
+    __builtin_prefetch(grid + p - area_w - 1, 1);
+    __builtin_prefetch(grid + p - 1, 1);
+    __builtin_prefetch(grid + p + area_w - 2, 1);
+    const area_place *a = area + p;
+    __builtin_prefetch(a - area_w - 1, 1);
+    __builtin_prefetch(a - 1, 1);
+    __builtin_prefetch(a + area_w - 1, 1);
+    if (disp != nullptr) {
+      __builtin_prefetch(disp + p, 1);
+      __builtin_prefetch(back + p);
+    }
+  }
+
+  // The cell of fighter k while its team's direction there is unknown.
+  template <bool Table>
+  QX_INLINE void fetch_cell(int k) {
+    int32_t entry = -1;
+    const unsigned t = static_cast<unsigned>(static_cast<int>(army[k].team));
+    const int32_t c = home[k];
+    if (t < teams && c >= 0) {
+      if (!Table) {
+        entry = c * 8 + static_cast<int32_t>(t);
+      } else if (dirs[t * mesh_size + c] == DIR_UNKNOWN) {
+        dirs[t * mesh_size + c] = DIR_FETCHED;
+        entry = c * 8 + static_cast<int32_t>(t);
+      }
+      if (entry >= 0) {
+        __builtin_prefetch(&mesh[c].side[t], 1);
+        __builtin_prefetch(&mesh[c].link[0]);
+        __builtin_prefetch(&mesh[c].link[11]);
       }
     }
-    if (i + AHEAD_CELL < army_size) {
-      const fighter &g = army[i + AHEAD_CELL];
-      const int32_t gc = home != nullptr ? home[i + AHEAD_CELL] : area[g.y * area_w + g.x].cell;
-      if (gc >= 0 && playing(g)) {
-        __builtin_prefetch(&mesh[gc].side[g.team], 1);
-      }
+    ring[k % RING] = entry;
+  }
+
+  // The neighbours of a cell fetched by fetch_cell, when its direction is to be scanned.
+  QX_INLINE void fetch_near(int k) const {
+    const int32_t e = ring[k % RING];
+    if (e < 0) return;
+    const mesh_cell &c = mesh[e >> 3];
+    const unsigned t = static_cast<unsigned>(e & 7);
+    const int32_t target = c.side[t].target;
+    if (target >= 0 || target == minus_clock) return;
+    for (int d = 0; d < 12; ++d) {
+      const int32_t l = c.link[d];
+      if (l >= 0) __builtin_prefetch(&mesh[l].side[t]);
     }
-    if (i + AHEAD_NEAR < army_size) {
-      const fighter &g = army[i + AHEAD_NEAR];
-      const int p = g.y * area_w + g.x;
-      const int32_t gc = home != nullptr ? home[i + AHEAD_NEAR] : area[p].cell;
-      if (gc >= 0 && playing(g)) {
-        const mesh_cell &c = mesh[gc];
-        const mesh_side &s = c.side[g.team];
-        if (s.target == minus_clock) {
-          const int *o = off + (s.grad_dir & 0xff) * 5;
-          if (grid != nullptr) {
-            const uint8_t *gp = grid + p;
-            const uint8_t b[5] = {gp[o[0]], gp[o[1]], gp[o[2]], gp[o[3]], gp[o[4]]};
-            const unsigned open = (b[0] == GRID_EMPTY) | ((b[1] == GRID_EMPTY) << 1) |
-                                  ((b[2] == GRID_EMPTY) << 2) | ((b[3] == GRID_EMPTY) << 3) |
-                                  ((b[4] == GRID_EMPTY) << 4);
-            bool strike;
-            const int at = open != 0 ? o[__builtin_ctz(open)]
-                                     : blocked_target(b, o, static_cast<uint8_t>(GRID_TEAM0 + g.team), &strike);
-            if (at != 0) __builtin_prefetch(area + p + at, 1);
-          } else {
-            const area_place *a = area + p;
-            for (int j = 0; j < 3; ++j) {
-              const int32_t v = a[o[j]].fighter;
-              if (v >= 0) __builtin_prefetch(army + v, 1);
-            }
-          }
-        } else if (s.target < 0) {
-          for (int d = 0; d < 12; ++d) {
-            const int32_t l = c.link[d];
-            if (l >= 0) __builtin_prefetch(&mesh[l].side[g.team]);
-          }
-        }
-      }
+  }
+
+  template <bool Table>
+  QX_INLINE void fetch(int i) {
+    const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR;
+    if (k < army_size) {
+      fetch_place(k);
+      if (cell_stage) fetch_cell<Table>(k);
     }
-    if (home != nullptr && i + AHEAD_VICTIM < army_size) {
-      const fighter &g = army[i + AHEAD_VICTIM];
-      const int p = g.y * area_w + g.x;
-      const int32_t gc = home[i + AHEAD_VICTIM];
-      if (gc >= 0 && playing(g)) {
-        const mesh_side &s = mesh[gc].side[g.team];
-        if (s.target == minus_clock) {
-          const int *o = off + (s.grad_dir & 0xff) * 5;
-          const uint8_t *gp = grid + p;
-          const uint8_t b[5] = {gp[o[0]], gp[o[1]], gp[o[2]], gp[o[3]], gp[o[4]]};
-          bool strike;
-          const int at = blocked_target(b, o, static_cast<uint8_t>(GRID_TEAM0 + g.team), &strike);
-          const int32_t v = at != 0 ? area[p + at].fighter : -1;
-          if (v >= 0) __builtin_prefetch(army + v, 1);
-        }
-      }
-    }
+    if (cell_stage && m >= 0 && m < army_size) fetch_near(m);
   }
 
   // The main direction of fighter f of team t in cell c.
@@ -207,6 +291,18 @@ struct pass {
     return local[2 * (r - 1) + sense];
   }
 
+  // The direction of a turn whose table entry is unknown; the table learns it unless the team's
+  // cursor is in the cell, where it depends on the fighter's pixel.
+  template <bool Table>
+  QX_OUTLINE int find_direction(const fighter &f, unsigned t, int32_t ci) {
+    mesh_cell *c = mesh + ci;
+    const bool cursor = c->side[t].target >= 0;
+    const int d = direction(f, t, c);
+    if (Table && !cursor && d >= 0 && d < 12)
+      dirs[t * mesh_size + ci] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
+    return d;
+  }
+
   // A blow of amount from team t; a victim at zero or below joins t. Returns the health.
   int strike(fighter *foe, int amount, unsigned t) const {
     int h = static_cast<int16_t>(foe->health - amount);
@@ -227,7 +323,7 @@ struct pass {
     return h;
   }
 
-  void move(fighter *f, int i, area_place *here, int pos, int d, int j) {
+  QX_INLINE void move(fighter *f, int i, area_place *here, int pos, int d, int j) {
     const int step = off[d * 5 + j];
     here[step].fighter = i;
     here->fighter = QX_MESH_NONE;
@@ -241,86 +337,110 @@ struct pass {
     }
   }
 
-  void run_grid() {
-    for (int i = 0; i < army_size; ++i) {
-      prefetch(i);
-      fighter *f = army + i;
-      const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
-      if (t >= teams) continue;
-      count[t] += 1;
-      const int pos = f->y * area_w + f->x;
-      area_place *here = area + pos;
-      const int32_t ci = home[i];
-      if (ci < 0) continue;
-      const int d = direction(*f, t, mesh + ci);
-
-      const int *o = off + d * 5;
-      const uint8_t *g = grid + pos;
-      const uint8_t raw[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
-      const uint8_t c[5] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
-                            static_cast<uint8_t>(raw[2] & GRID_CODE), raw[3], raw[4]};
-      const unsigned open = (c[0] == GRID_EMPTY) | ((c[1] == GRID_EMPTY) << 1) |
-                            ((c[2] == GRID_EMPTY) << 2) | ((c[3] == GRID_EMPTY) << 3) |
-                            ((c[4] == GRID_EMPTY) << 4);
-      const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
-      if (open != 0) {
-        const int j = __builtin_ctz(open);
-        grid[pos + o[j]] = occupant_byte(me, f->health);
-        grid[pos] = GRID_EMPTY;
-        health[pos + o[j]] = f->health;
-        home[i] = here[o[j]].cell;
-        move(f, i, here, pos, d, j);
-        continue;
+  // Blocked with the grid: a blow straight ahead, a lighter one to the sides, else heal the
+  // friend ahead. The health comes from the grid; the record is written only when it changes.
+  QX_OUTLINE void blocked(unsigned t, int pos, const int *o) {
+    const uint8_t *g = grid + pos;
+    const uint8_t raw[3] = {g[o[0]], g[o[1]], g[o[2]]};
+    const uint8_t c[3] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
+                          static_cast<uint8_t>(raw[2] & GRID_CODE)};
+    const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
+    area_place *here = area + pos;
+    bool blow;
+    const int at = blocked_target(raw, o, me, &blow);
+    if (at == 0) return;
+    if (!blow && raw[0] == friend_byte[t]) {
+      // A friend at full health stays so.
+      if (disp != nullptr) disp[pos + at] = friend_colour[t];
+      return;
+    }
+    const int old = health[pos + at];
+    if (blow) {
+      const bool e0 = c[0] != me && c[0] >= GRID_TEAM0, e1 = c[1] != me && c[1] >= GRID_TEAM0;
+      int h = static_cast<int16_t>(old - (e0 ? attack[t] : attack[t] >> 4));
+      uint8_t code = e0 ? c[0] : e1 ? c[1] : c[2];
+      fighter *v = army + here[at].fighter;
+      if (h <= 0) {
+        const int nh = new_health[t];
+        h += nh;
+        if (h < 0) h += ((-h + nh - 1) / nh) * nh;
+        v->team = static_cast<int8_t>(t);
+        code = me;
       }
-      // Blocked: a blow straight ahead, a lighter one to the sides, else heal the friend ahead.
-      // The health comes from the grid; the record is written only when it changes.
-      bool blow;
-      const int at = blocked_target(raw, o, me, &blow);
-      if (at == 0) continue;
-      if (!blow && (raw[0] & GRID_FULL) != 0 && max_health == QX_FIGHTER_FULL_HEALTH) {
-        // A friend at full health stays so.
-        if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), max_health);
-        continue;
+      grid[pos + at] = occupant_byte(code, h);
+      v->health = static_cast<int16_t>(h);
+      health[pos + at] = static_cast<int16_t>(h);
+      if (disp != nullptr) {
+        // An occupant outside the playing teams is drawn by its record, as long as it has a
+        // team colour at all.
+        const unsigned vt = code != GRID_NO_TEAM ? code - GRID_TEAM0u
+                                                 : static_cast<unsigned>(static_cast<int>(v->team));
+        if (vt < 6) disp[pos + at] = colour(static_cast<int>(vt), h);
       }
-      const int old = health[pos + at];
-      if (blow) {
-        const bool e0 = c[0] != me && c[0] >= GRID_TEAM0, e1 = c[1] != me && c[1] >= GRID_TEAM0;
-        int h = static_cast<int16_t>(old - (e0 ? attack[t] : attack[t] >> 4));
-        uint8_t code = e0 ? c[0] : e1 ? c[1] : c[2];
-        fighter *v = army + here[at].fighter;
-        if (h <= 0) {
-          const int nh = new_health[t];
-          h += nh;
-          if (h < 0) h += ((-h + nh - 1) / nh) * nh;
-          v->team = static_cast<int8_t>(t);
-          code = me;
-        }
-        grid[pos + at] = occupant_byte(code, h);
-        v->health = static_cast<int16_t>(h);
+    } else {
+      int h = old + defence[t];
+      h = h > max_health ? max_health : h;
+      if (h != old) {
+        grid[pos + at] = occupant_byte(me, h);
         health[pos + at] = static_cast<int16_t>(h);
-        if (disp != nullptr) {
-          // An occupant outside the playing teams is drawn by its record, as long as it has a
-          // team colour at all.
-          const unsigned vt = code != GRID_NO_TEAM ? code - GRID_TEAM0u
-                                                   : static_cast<unsigned>(static_cast<int>(v->team));
-          if (vt < 6) disp[pos + at] = colour(static_cast<int>(vt), h);
-        }
-      } else {
-        int h = old + defence[t];
-        h = h > max_health ? max_health : h;
-        if (h != old) {
-          grid[pos + at] = occupant_byte(me, h);
-          health[pos + at] = static_cast<int16_t>(h);
-          army[here[at].fighter].health = static_cast<int16_t>(h);
-        }
-        if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), h);
+        army[here[at].fighter].health = static_cast<int16_t>(h);
       }
+      if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), h);
+    }
+  }
+
+  template <bool Vector, bool Table>
+  QX_INLINE void turn(int i) {
+    fighter *f = army + i;
+    const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
+    if (t >= teams) return;
+    count[t] += 1;
+    const int32_t ci = home[i];
+    if (ci < 0) return;
+    const int pos = f->y * area_w + f->x;
+    int d = Table ? dirs[t * mesh_size + ci] : DIR_UNKNOWN;
+    if (d >= 12) d = find_direction<Table>(*f, t, ci);
+    const int *o = off + d * 5;
+    tries k;
+#ifdef QX_VECTOR_TRIES
+    if constexpr (Vector)
+      k = tries_vector(pos, d, t);
+    else
+#endif
+      k = tries_bytes(pos, o, t);
+    if (k.open != 0) {
+      const int j = __builtin_ctz(k.open);
+      const int step = o[j];
+      grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
+      grid[pos] = GRID_EMPTY;
+      health[pos + step] = f->health;
+      home[i] = area[pos + step].cell;
+      move(f, i, area + pos, pos, d, j);
+    } else if (k.friend_ahead) {
+      if (disp != nullptr) disp[pos + o[0]] = friend_colour[t];
+    } else {
+      blocked(t, pos, o);
+    }
+  }
+
+  template <bool Vector, bool Table>
+  QX_INLINE void run_grid() {
+    for (int i = -AHEAD_PLACE; i < 0; ++i) fetch<Table>(i);
+    for (int i = 0; i < army_size; ++i) {
+      fetch<Table>(i);
+      turn<Vector, Table>(i);
     }
   }
 
   void run_area() {
     for (int i = 0; i < army_size; ++i) {
-      prefetch(i);
+      if (i + AHEAD_PLACE < army_size) {
+        const fighter &g = army[i + AHEAD_PLACE];
+        const area_place *a = area + g.y * area_w + g.x;
+        __builtin_prefetch(a - area_w - 1, 1);
+        __builtin_prefetch(a - 1, 1);
+        __builtin_prefetch(a + area_w - 1, 1);
+      }
       fighter *f = army + i;
       const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
       if (t >= teams) continue;
@@ -392,13 +512,40 @@ void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighte
   }
 }
 
+namespace {
+#ifdef QX_VECTOR_TRIES
+__attribute__((target("ssse3"))) void run_grid_vector(pass &p, bool table) {
+  if (table)
+    p.run_grid<true, true>();
+  else
+    p.run_grid<true, false>();
+}
+#endif
+
+void run_grid_bytes(pass &p, bool table) {
+  if (table)
+    p.run_grid<false, true>();
+  else
+    p.run_grid<false, false>();
+}
+}  // namespace
+
+bool boost_fighter_vector_available() {
+#ifdef QX_VECTOR_TRIES
+  return __builtin_cpu_supports("ssse3");
+#else
+  return false;
+#endif
+}
+
 int boost_move_fighters(fighter *army, int army_size, area_place *area, int area_w, int area_h,
                         mesh_cell *mesh, int *active_fighters, const int *attack,
                         const int *defence, const int *new_health, int max_health, int sense,
                         int start, int minus_clock, const int *move_xy, const int *move_offset,
                         uint8_t *back, uint8_t *disp, const int *color_first_entry,
                         int colors_per_team, const int *local_dir, int teams, uint8_t *grid,
-                        int16_t *health, int32_t *home) {
+                        int16_t *health, int32_t *home, uint8_t *dirs, int mesh_size) {
+  const boost_fighter_tuning &tune = BOOST_FIGHTER_TUNING;
   const bool draw = back != nullptr && disp != nullptr;
   pass p;
   p.army = army;
@@ -407,6 +554,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.area_w = area_w;
   p.area_h = area_h;
   p.mesh = mesh;
+  p.mesh_size = mesh_size;
   p.max_health = max_health;
   p.sense = sense & 1;
   p.start = start;
@@ -418,6 +566,13 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.grid = kept ? grid : nullptr;
   p.health = kept ? health : nullptr;
   p.home = kept ? home : nullptr;
+  const bool table = kept && dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
+  p.dirs = table ? dirs : nullptr;
+  if (table) std::memset(dirs, DIR_UNKNOWN, static_cast<size_t>(p.teams) * mesh_size);
+  p.cell_stage = tune.cell_prefetch < 0
+                     ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > CELL_STAGE_MESH_BYTES
+                     : tune.cell_prefetch != 0;
+  p.fault = tune.fault;
   std::memcpy(p.off, move_offset, sizeof p.off);
   std::memcpy(p.xy, move_xy, sizeof p.xy);
   std::memcpy(p.local, local_dir, sizeof p.local);
@@ -426,11 +581,20 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   std::memcpy(p.new_health, new_health, sizeof p.new_health);
   std::memcpy(p.first, color_first_entry, sizeof p.first);
   p.colors = colors_per_team;
+  for (int t = 0; t < 6; ++t) {
+    // A friend at full health stays so when healed, unless the maximum is lower.
+    p.friend_byte[t] = max_health == QX_FIGHTER_FULL_HEALTH ? static_cast<uint8_t>((GRID_TEAM0 + t) | GRID_FULL) : 0xff;
+    p.friend_colour[t] = p.colour(t, max_health);
+  }
   std::memset(p.count, 0, sizeof p.count);
-  if (p.grid != nullptr)
-    p.run_grid();
-  else
+  if (p.grid == nullptr)
     p.run_area();
+#ifdef QX_VECTOR_TRIES
+  else if (tune.vector_tries != 0 && boost_fighter_vector_available() && p.set_lanes())
+    run_grid_vector(p, table);
+#endif
+  else
+    run_grid_bytes(p, table);
   for (int t = 0; t < 6; ++t) active_fighters[t] += p.count[t];
   return p.sense;
 }

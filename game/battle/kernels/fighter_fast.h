@@ -13,18 +13,34 @@ struct mesh_cell;
 // pictures, 8-bit and as wide as the area; both null draws nothing. Fighters whose team is not
 // below teams are skipped. grid, health and home are null or the occupancy grid and occupant
 // health (area_w x area_h entries each) and the cell of each fighter (army_size entries) of
-// this very state, filled by boost_fill_grid and kept by earlier passes; the results are the
-// same either way, they are only faster. Returns the sense flag at the end.
+// this very state, filled by boost_fill_grid and kept by earlier passes; dirs is null or
+// teams x mesh_size bytes for the direction each team's cell takes in this pass, cleared here
+// (it is only read with the grid). The results are the same either way, they are only faster.
+// Returns the sense flag at the end.
 int boost_move_fighters(fighter *army, int army_size, area_place *area, int area_w, int area_h,
                         mesh_cell *mesh, int *active_fighters, const int *attack,
                         const int *defence, const int *new_health, int max_health, int sense,
                         int start, int minus_clock, const int *move_xy, const int *move_offset,
                         uint8_t *back, uint8_t *disp, const int *color_first_entry,
                         int colors_per_team, const int *local_dir, int teams, uint8_t *grid,
-                        int16_t *health, int32_t *home);
+                        int16_t *health, int32_t *home, uint8_t *dirs, int mesh_size);
 
 // Fills the occupancy grid and the fighters' cells from the area and the army, for the given
 // number of playing teams. Needed again whenever anything but the fast loop moved fighters,
 // changed their teams or renumbered the teams.
 void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighter *army,
                      int army_size, const area_place *area, int area_w, int area_h, int teams);
+
+// How the loop runs; the results never depend on it. Tests set it to reach every path.
+struct boost_fighter_tuning {
+  int direction_table = 1;  // 0: every turn reads its cell's side record
+  int cell_prefetch = -1;   // -1: only when the mesh is larger than 1 MB; 0 never; 1 always
+  int vector_tries = 1;     // 1: the byte-shuffle tries where the processor has SSSE3; 0 never
+  int fault = 0;            // for tests of the tests: BOOST_FAULT_*, 0 none
+};
+constexpr int BOOST_FAULT_TABLE = 1;  // the table keeps the next direction instead of the found one
+constexpr int BOOST_FAULT_TRIES = 2;  // the byte shuffle swaps tries 0 and 1
+extern boost_fighter_tuning BOOST_FIGHTER_TUNING;
+void boost_fighter_tuning_reset();
+// Whether vector_tries can take effect on this processor.
+bool boost_fighter_vector_available();

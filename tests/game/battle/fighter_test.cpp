@@ -442,6 +442,7 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
     std::vector<uint8_t> grid(npix);
     std::vector<int16_t> health(npix);
     std::vector<int32_t> home(a.army.size() + 1);
+    std::vector<uint8_t> dirs(6 * a.cells.size());
     uint8_t *use_grid = round % 2 ? nullptr : grid.data();
     if (use_grid)
       boost_fill_grid(use_grid, health.data(), home.data(), a.army.data(),
@@ -454,7 +455,7 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
                                     16383, sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
                                     FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
                                     first, 21, LOCAL_DIR, teams, use_grid, health.data(),
-                                    home.data());
+                                    home.data(), dirs.data(), static_cast<int>(a.cells.size()));
       sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
                              b.cells.data(), active_b, attack, defence, new_health, sense_b,
                              start, -gc, half, back.data(), disp_b.data(), first,
