@@ -46,15 +46,16 @@ namespace {
 struct occupancy {
   std::vector<uint8_t> bytes;
   std::vector<int16_t> health;
-  std::vector<int32_t> home;
+  std::vector<int32_t> home, place;
   std::vector<uint8_t> dirs;  // the fast loop's direction table, cleared by every pass
+  boost_fighter_kept kept{};
   const area_place *area = nullptr;
   const fighter *army = nullptr;
   int w = 0, h = 0, army_size = 0, teams = 0;
   bool valid = false;
 } GRID;
 
-uint8_t *fast_grid(int teams) {
+const boost_fighter_kept *fast_grid(int teams) {
   const bool same = GRID.valid && GRID.area == CURRENT_AREA && GRID.army == CURRENT_ARMY &&
                     GRID.w == CURRENT_AREA_W && GRID.h == CURRENT_AREA_H &&
                     GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams;
@@ -62,8 +63,10 @@ uint8_t *fast_grid(int teams) {
     GRID.bytes.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
     GRID.health.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
     GRID.home.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
-    boost_fill_grid(GRID.bytes.data(), GRID.health.data(), GRID.home.data(), CURRENT_ARMY,
-                    CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W, CURRENT_AREA_H, teams);
+    GRID.place.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
+    GRID.kept = {GRID.bytes.data(), GRID.health.data(), GRID.home.data(), GRID.place.data(), nullptr, 0};
+    boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
+                    CURRENT_AREA_H, teams);
     GRID.area = CURRENT_AREA;
     GRID.army = CURRENT_ARMY;
     GRID.w = CURRENT_AREA_W;
@@ -72,7 +75,11 @@ uint8_t *fast_grid(int teams) {
     GRID.teams = teams;
     GRID.valid = true;
   }
-  return GRID.bytes.data();
+  // The mesh may change under the same area (tests build several).
+  GRID.dirs.resize(static_cast<size_t>(CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0) * 8);
+  GRID.kept.dirs = GRID.dirs.data();
+  GRID.kept.mesh_size = CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0;
+  return &GRID.kept;
 }
 
 int strength(int n) {
@@ -274,16 +281,14 @@ void move_fighters() {
   const int half = (GLOBAL_CLOCK / 3) % 2;
   if (STARTUP_ASM && QX_CONFIG_CURRENT_RULES.asm_algorithm) {
     const bool draw = flat_picture(CURRENT_AREA_BACK) && flat_picture(CURRENT_AREA_DISP);
-    uint8_t *grid = fast_grid(playing_teams());
-    GRID.dirs.resize(static_cast<size_t>(playing_teams()) * (CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0));
+    const boost_fighter_kept *kept = fast_grid(playing_teams());
     boost_move_fighters(CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
                         CURRENT_AREA_H, CURRENT_MESH, ACTIVE_FIGHTERS, v.attack, v.defence,
                         v.new_health, QX_FIGHTER_MAX_HEALTH, 0, start, -GLOBAL_CLOCK,
                         FIGHTER_MOVE_XY_ASM[half][0], FIGHTER_MOVE_OFFSET_ASM[half][0],
                         draw ? CURRENT_AREA_BACK->line[0] : nullptr,
                         draw ? CURRENT_AREA_DISP->line[0] : nullptr, COLOR_FIRST_ENTRY,
-                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams(), grid, GRID.health.data(),
-                        GRID.home.data(), GRID.dirs.data(), CURRENT_MESH_SIZE);
+                        COLORS_PER_TEAM, LOCAL_DIR, playing_teams(), kept);
   } else {
     fighter_grid_reset();
     move_fighters_plain(v, start, half);

@@ -98,6 +98,20 @@ struct tries {
   bool friend_ahead;
 };
 
+// The loop's pointers and sizes as locals: the byte stores into the grid and the pictures
+// cannot alias them, so they stay in registers.
+struct hot {
+  fighter *army;
+  area_place *area;
+  mesh_cell *mesh;
+  uint8_t *grid, *back, *disp, *dirs;
+  int16_t *health;
+  int32_t *home, *place;
+  int w, n, shift, minus_clock;
+  unsigned teams;
+  bool cell_stage;
+};
+
 struct pass {
   fighter *army;
   int army_size;
@@ -111,7 +125,9 @@ struct pass {
   uint8_t *grid;
   int16_t *health;  // with the grid: the health of each pixel's occupant
   int32_t *home;    // with the grid: the cell under each fighter
-  uint8_t *dirs;    // with the grid, or null: the direction table, mesh_size bytes per team
+  int32_t *place;   // with the grid: the pixel index of each fighter
+  uint8_t *dirs;    // with the grid, or null: the direction table, entry (cell << shift) + team
+  int shift;
   bool cell_stage;
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
@@ -168,8 +184,8 @@ struct pass {
 #endif
   }
 
-  QX_INLINE tries tries_bytes(int pos, const int *o, unsigned t) const {
-    const uint8_t *g = grid + pos;
+  QX_INLINE tries tries_bytes(const hot &v, int pos, const int *o, unsigned t) const {
+    const uint8_t *g = v.grid + pos;
     const uint8_t raw[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
     const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
     const auto no_foe = [me](uint8_t b) { return (b & GRID_CODE) == me || b == GRID_WALL; };
@@ -182,12 +198,12 @@ struct pass {
 #ifdef QX_VECTOR_TRIES
   // The rows above and of the fighter from x - 1, the row below from x - 2: no load leaves the
   // grid, whose border is wall.
-  QX_INLINE tries tries_vector(int pos, int d, unsigned t) const {
-    const uint8_t *g = grid + pos;
+  QX_INLINE tries tries_vector(const hot &v, int pos, int d, unsigned t) const {
+    const uint8_t *g = v.grid + pos;
     uint32_t above, row, below;
-    std::memcpy(&above, g - area_w - 1, 4);
+    std::memcpy(&above, g - v.w - 1, 4);
     std::memcpy(&row, g - 1, 4);
-    std::memcpy(&below, g + area_w - 2, 4);
+    std::memcpy(&below, g + v.w - 2, 4);
     const words4 rows = {above, row, below, 0};
     const bytes16 b = __builtin_shuffle((bytes16)rows, shuffle[d]);
     const bytes16 no_foe = (bytes16)((b & GRID_CODE) == team_lanes[t]) | (bytes16)(b == GRID_WALL);
@@ -196,66 +212,66 @@ struct pass {
   }
 #endif
 
-  QX_INLINE void fetch_place(int k) const {
-    const fighter &g = army[k];
-    const int p = g.y * area_w + g.x;
-    __builtin_prefetch(grid + p - area_w - 1, 1);
-    __builtin_prefetch(grid + p - 1, 1);
-    __builtin_prefetch(grid + p + area_w - 2, 1);
-    const area_place *a = area + p;
-    __builtin_prefetch(a - area_w - 1, 1);
+  QX_INLINE void fetch_place(const hot &v, int k) const {
+    const int p = v.place[k];
+    __builtin_prefetch(v.grid + p - v.w - 1, 1);
+    __builtin_prefetch(v.grid + p - 1, 1);
+    __builtin_prefetch(v.grid + p + v.w - 2, 1);
+    const area_place *a = v.area + p;
+    __builtin_prefetch(a - v.w - 1, 1);
     __builtin_prefetch(a - 1, 1);
-    __builtin_prefetch(a + area_w - 1, 1);
-    if (disp != nullptr) {
-      __builtin_prefetch(disp + p, 1);
-      __builtin_prefetch(back + p);
+    __builtin_prefetch(a + v.w - 1, 1);
+    if (v.disp != nullptr) {
+      __builtin_prefetch(v.disp + p, 1);
+      __builtin_prefetch(v.back + p);
     }
   }
 
   // The cell of fighter k while its team's direction there is unknown.
   template <bool Table>
-  QX_INLINE void fetch_cell(int k) {
+  QX_INLINE void fetch_cell(const hot &v, int k) {
     int32_t entry = -1;
-    const unsigned t = static_cast<unsigned>(static_cast<int>(army[k].team));
-    const int32_t c = home[k];
-    if (t < teams && c >= 0) {
+    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
+    const int32_t c = v.home[k];
+    if (t < v.teams && c >= 0) {
+      uint8_t *known = v.dirs + (static_cast<size_t>(c) << v.shift) + t;
       if (!Table) {
         entry = c * 8 + static_cast<int32_t>(t);
-      } else if (dirs[t * mesh_size + c] == DIR_UNKNOWN) {
-        dirs[t * mesh_size + c] = DIR_FETCHED;
+      } else if (*known == DIR_UNKNOWN) {
+        *known = DIR_FETCHED;
         entry = c * 8 + static_cast<int32_t>(t);
       }
       if (entry >= 0) {
-        __builtin_prefetch(&mesh[c].side[t], 1);
-        __builtin_prefetch(&mesh[c].link[0]);
-        __builtin_prefetch(&mesh[c].link[11]);
+        __builtin_prefetch(&v.mesh[c].side[t], 1);
+        __builtin_prefetch(&v.mesh[c].link[0]);
+        __builtin_prefetch(&v.mesh[c].link[11]);
       }
     }
     ring[k % RING] = entry;
   }
 
   // The neighbours of a cell fetched by fetch_cell, when its direction is to be scanned.
-  QX_INLINE void fetch_near(int k) const {
+  QX_INLINE void fetch_near(const hot &v, int k) const {
     const int32_t e = ring[k % RING];
     if (e < 0) return;
-    const mesh_cell &c = mesh[e >> 3];
+    const mesh_cell &c = v.mesh[e >> 3];
     const unsigned t = static_cast<unsigned>(e & 7);
     const int32_t target = c.side[t].target;
-    if (target >= 0 || target == minus_clock) return;
+    if (target >= 0 || target == v.minus_clock) return;
     for (int d = 0; d < 12; ++d) {
       const int32_t l = c.link[d];
-      if (l >= 0) __builtin_prefetch(&mesh[l].side[t]);
+      if (l >= 0) __builtin_prefetch(&v.mesh[l].side[t]);
     }
   }
 
   template <bool Table>
-  QX_INLINE void fetch(int i) {
+  QX_INLINE void fetch(const hot &v, int i) {
     const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR;
-    if (k < army_size) {
-      fetch_place(k);
-      if (cell_stage) fetch_cell<Table>(k);
+    if (k < v.n) {
+      fetch_place(v, k);
+      if (v.cell_stage) fetch_cell<Table>(v, k);
     }
-    if (cell_stage && m >= 0 && m < army_size) fetch_near(m);
+    if (v.cell_stage && m >= 0 && m < v.n) fetch_near(v, m);
   }
 
   // The main direction of fighter f of team t in cell c.
@@ -299,7 +315,7 @@ struct pass {
     const bool cursor = c->side[t].target >= 0;
     const int d = direction(f, t, c);
     if (Table && !cursor && d >= 0 && d < 12)
-      dirs[t * mesh_size + ci] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
+      dirs[(static_cast<size_t>(ci) << shift) + t] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
     return d;
   }
 
@@ -390,34 +406,44 @@ struct pass {
   }
 
   template <bool Vector, bool Table>
-  QX_INLINE void turn(int i) {
-    fighter *f = army + i;
+  QX_INLINE void turn(const hot &v, int i) {
+    fighter *f = v.army + i;
     const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
-    if (t >= teams) return;
+    if (t >= v.teams) return;
     count[t] += 1;
-    const int32_t ci = home[i];
+    const int32_t ci = v.home[i];
     if (ci < 0) return;
-    const int pos = f->y * area_w + f->x;
-    int d = Table ? dirs[t * mesh_size + ci] : DIR_UNKNOWN;
+    const int pos = v.place[i];
+    int d = Table ? v.dirs[(static_cast<size_t>(ci) << v.shift) + t] : DIR_UNKNOWN;
     if (d >= 12) d = find_direction<Table>(*f, t, ci);
     const int *o = off + d * 5;
     tries k;
 #ifdef QX_VECTOR_TRIES
     if constexpr (Vector)
-      k = tries_vector(pos, d, t);
+      k = tries_vector(v, pos, d, t);
     else
 #endif
-      k = tries_bytes(pos, o, t);
+      k = tries_bytes(v, pos, o, t);
     if (k.open != 0) {
       const int j = __builtin_ctz(k.open);
       const int step = o[j];
-      grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
-      grid[pos] = GRID_EMPTY;
-      health[pos + step] = f->health;
-      home[i] = area[pos + step].cell;
-      move(f, i, area + pos, pos, d, j);
+      v.grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
+      v.grid[pos] = GRID_EMPTY;
+      v.health[pos + step] = f->health;
+      v.home[i] = v.area[pos + step].cell;
+      v.place[i] = pos + step;
+      v.area[pos + step].fighter = i;
+      v.area[pos].fighter = QX_MESH_NONE;
+      uint32_t packed;
+      std::memcpy(&packed, f, sizeof packed);
+      packed += static_cast<uint32_t>(xy[d * 5 + j]);
+      std::memcpy(f, &packed, sizeof packed);
+      if (v.disp != nullptr) {
+        v.disp[pos + step] = v.disp[pos];
+        v.disp[pos] = v.back[pos];
+      }
     } else if (k.friend_ahead) {
-      if (disp != nullptr) disp[pos + o[0]] = friend_colour[t];
+      if (v.disp != nullptr) v.disp[pos + o[0]] = friend_colour[t];
     } else {
       blocked(t, pos, o);
     }
@@ -425,10 +451,12 @@ struct pass {
 
   template <bool Vector, bool Table>
   QX_INLINE void run_grid() {
-    for (int i = -AHEAD_PLACE; i < 0; ++i) fetch<Table>(i);
+    const hot v{army, area, mesh, grid, back, disp, dirs, health, home, place,
+                area_w, army_size, shift, minus_clock, teams, cell_stage};
+    for (int i = -AHEAD_PLACE; i < 0; ++i) fetch<Table>(v, i);
     for (int i = 0; i < army_size; ++i) {
-      fetch<Table>(i);
-      turn<Vector, Table>(i);
+      fetch<Table>(v, i);
+      turn<Vector, Table>(v, i);
     }
   }
 
@@ -485,8 +513,10 @@ struct pass {
 };
 }  // namespace
 
-void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighter *army,
-                     int army_size, const area_place *area, int area_w, int area_h, int teams) {
+void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
+                     const area_place *area, int area_w, int area_h, int teams) {
+  uint8_t *grid = kept->grid;
+  int16_t *health = kept->health;
   const int n = area_w * area_h;
   for (int p = 0; p < n; ++p) {
     const uint64_t v = load_place(area + p);
@@ -508,7 +538,9 @@ void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighte
   // Every fighter gets its cell: one of no team may join a team during the pass.
   for (int i = 0; i < army_size; ++i) {
     const int p = army[i].y * area_w + army[i].x;
-    home[i] = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
+    const bool inside = p >= 0 && p < n;
+    kept->home[i] = inside ? area[p].cell : QX_MESH_NONE;
+    kept->place[i] = inside ? p : 0;
   }
 }
 
@@ -543,8 +575,8 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
                         const int *defence, const int *new_health, int max_health, int sense,
                         int start, int minus_clock, const int *move_xy, const int *move_offset,
                         uint8_t *back, uint8_t *disp, const int *color_first_entry,
-                        int colors_per_team, const int *local_dir, int teams, uint8_t *grid,
-                        int16_t *health, int32_t *home, uint8_t *dirs, int mesh_size) {
+                        int colors_per_team, const int *local_dir, int teams,
+                        const boost_fighter_kept *kept) {
   const boost_fighter_tuning &tune = BOOST_FIGHTER_TUNING;
   const bool draw = back != nullptr && disp != nullptr;
   pass p;
@@ -554,7 +586,6 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.area_w = area_w;
   p.area_h = area_h;
   p.mesh = mesh;
-  p.mesh_size = mesh_size;
   p.max_health = max_health;
   p.sense = sense & 1;
   p.start = start;
@@ -562,13 +593,16 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.back = draw ? back : nullptr;
   p.disp = draw ? disp : nullptr;
   p.teams = teams < 0 ? 0u : static_cast<unsigned>(teams > 6 ? 6 : teams);
-  const bool kept = grid != nullptr && health != nullptr && home != nullptr;
-  p.grid = kept ? grid : nullptr;
-  p.health = kept ? health : nullptr;
-  p.home = kept ? home : nullptr;
-  const bool table = kept && dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
-  p.dirs = table ? dirs : nullptr;
-  if (table) std::memset(dirs, DIR_UNKNOWN, static_cast<size_t>(p.teams) * mesh_size);
+  const int mesh_size = kept != nullptr ? kept->mesh_size : 0;
+  p.mesh_size = mesh_size;
+  p.grid = kept != nullptr ? kept->grid : nullptr;
+  p.health = kept != nullptr ? kept->health : nullptr;
+  p.home = kept != nullptr ? kept->home : nullptr;
+  p.place = kept != nullptr ? kept->place : nullptr;
+  const bool table = kept != nullptr && kept->dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
+  p.dirs = table ? kept->dirs : nullptr;
+  p.shift = p.teams <= 1 ? 0 : p.teams <= 2 ? 1 : p.teams <= 4 ? 2 : 3;
+  if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) << p.shift);
   p.cell_stage = tune.cell_prefetch < 0
                      ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > CELL_STAGE_MESH_BYTES
                      : tune.cell_prefetch != 0;

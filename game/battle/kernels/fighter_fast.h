@@ -8,28 +8,37 @@ struct fighter;
 struct area_place;
 struct mesh_cell;
 
+// What the fast loop keeps from one pass to the next; owned by the fighter pass.
+struct boost_fighter_kept {
+  uint8_t *grid;    // area_w x area_h: wall, empty, or the occupant's team and full-health mark
+  int16_t *health;  // area_w x area_h: the occupant's health
+  int32_t *home;    // army_size: the cell under each fighter
+  int32_t *place;   // army_size: the pixel index of each fighter
+  // mesh_size x 8 bytes or null: the direction of each team's cell in this pass, cleared by
+  // every pass (entries per cell: the playing teams rounded up to 1, 2, 4 or 8).
+  uint8_t *dirs;
+  int mesh_size;
+};
+
 // move_xy and move_offset are the half's rows of FIGHTER_MOVE_XY_ASM and
 // FIGHTER_MOVE_OFFSET_ASM (12 x 5 each). back and disp are the pixels of the two battle
 // pictures, 8-bit and as wide as the area; both null draws nothing. Fighters whose team is not
-// below teams are skipped. grid, health and home are null or the occupancy grid and occupant
-// health (area_w x area_h entries each) and the cell of each fighter (army_size entries) of
-// this very state, filled by boost_fill_grid and kept by earlier passes; dirs is null or
-// teams x mesh_size bytes for the direction each team's cell takes in this pass, cleared here
-// (it is only read with the grid). The results are the same either way, they are only faster.
-// Returns the sense flag at the end.
+// below teams are skipped. kept is null or the kept state of this very battle, filled by
+// boost_fill_grid and updated by earlier passes; the results are the same either way, they
+// are only faster. Returns the sense flag at the end.
 int boost_move_fighters(fighter *army, int army_size, area_place *area, int area_w, int area_h,
                         mesh_cell *mesh, int *active_fighters, const int *attack,
                         const int *defence, const int *new_health, int max_health, int sense,
                         int start, int minus_clock, const int *move_xy, const int *move_offset,
                         uint8_t *back, uint8_t *disp, const int *color_first_entry,
-                        int colors_per_team, const int *local_dir, int teams, uint8_t *grid,
-                        int16_t *health, int32_t *home, uint8_t *dirs, int mesh_size);
+                        int colors_per_team, const int *local_dir, int teams,
+                        const boost_fighter_kept *kept);
 
-// Fills the occupancy grid and the fighters' cells from the area and the army, for the given
+// Fills the kept state but the direction table from the area and the army, for the given
 // number of playing teams. Needed again whenever anything but the fast loop moved fighters,
 // changed their teams or renumbered the teams.
-void boost_fill_grid(uint8_t *grid, int16_t *health, int32_t *home, const fighter *army,
-                     int army_size, const area_place *area, int area_w, int area_h, int teams);
+void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
+                     const area_place *area, int area_w, int area_h, int teams);
 
 // How the loop runs; the results never depend on it. Tests set it to reach every path.
 struct boost_fighter_tuning {

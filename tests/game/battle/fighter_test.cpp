@@ -441,12 +441,14 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
     // Even battles keep one occupancy grid through all their passes; odd ones run without.
     std::vector<uint8_t> grid(npix);
     std::vector<int16_t> health(npix);
-    std::vector<int32_t> home(a.army.size() + 1);
-    std::vector<uint8_t> dirs(6 * a.cells.size());
-    uint8_t *use_grid = round % 2 ? nullptr : grid.data();
+    std::vector<int32_t> home(a.army.size() + 1), place(a.army.size() + 1);
+    std::vector<uint8_t> dirs(8 * a.cells.size());
+    const boost_fighter_kept kept{grid.data(), health.data(), home.data(), place.data(), dirs.data(),
+                                  static_cast<int>(a.cells.size())};
+    const boost_fighter_kept *use_grid = round % 2 ? nullptr : &kept;
     if (use_grid)
-      boost_fill_grid(use_grid, health.data(), home.data(), a.army.data(),
-                      static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
+      boost_fill_grid(use_grid, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h,
+                      teams);
     for (int pass = 0; pass < 4; ++pass) {
       const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
       const int start = (gc / 6) % 12, half = (gc / 3) % 2;
@@ -454,8 +456,7 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
                                     w, h, a.cells.data(), active_a, attack, defence, new_health,
                                     16383, sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
                                     FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
-                                    first, 21, LOCAL_DIR, teams, use_grid, health.data(),
-                                    home.data(), dirs.data(), static_cast<int>(a.cells.size()));
+                                    first, 21, LOCAL_DIR, teams, use_grid);
       sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
                              b.cells.data(), active_b, attack, defence, new_health, sense_b,
                              start, -gc, half, back.data(), disp_b.data(), first,
