@@ -47,11 +47,13 @@ constexpr scan_order SCAN;
 #define QX_OUTLINE __attribute__((noinline))
 
 // Prefetch stages, in fighters ahead of the one that acts.
+constexpr int AHEAD_TABLE = 48;  // its entry in the direction table
 constexpr int AHEAD_PLACE = 24;  // its grid, area and picture rows, its cell
 constexpr int AHEAD_NEAR = 12;   // the neighbour cells it may scan
 constexpr int RING = 16;         // cells between the two stages; more than their distance
-// A mesh up to this size stays in the cache without help.
-constexpr long CELL_STAGE_MESH_BYTES = 1 << 20;
+// A mesh or an area up to this size stays in the cache without help; prefetching it only
+// costs time.
+constexpr long STAGE_BYTES = 1 << 20;
 
 // Direction table bytes beside the directions 0 to 11.
 constexpr uint8_t DIR_UNKNOWN = 0xff;
@@ -110,6 +112,7 @@ struct hot {
   int w, n, shift, minus_clock;
   unsigned teams;
   bool cell_stage;
+  bool place_stage;
 };
 
 struct pass {
@@ -128,7 +131,7 @@ struct pass {
   int32_t *place;   // with the grid: the pixel index of each fighter
   uint8_t *dirs;    // with the grid, or null: the direction table, entry (cell << shift) + team
   int shift;
-  bool cell_stage;
+  bool cell_stage, place_stage;
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
@@ -260,15 +263,20 @@ struct pass {
     if (target >= 0 || target == v.minus_clock) return;
     for (int d = 0; d < 12; ++d) {
       const int32_t l = c.link[d];
-      if (l >= 0) __builtin_prefetch(&v.mesh[l].side[t]);
+      // Null links are rare and irregular: fetching cell 0 instead costs less than a branch.
+      __builtin_prefetch(&v.mesh[l >= 0 ? l : 0].side[t]);
     }
   }
 
   template <bool Table>
   QX_INLINE void fetch(const hot &v, int i) {
-    const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR;
-    if (k < v.n) {
-      fetch_place(v, k);
+    const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR, e = i + AHEAD_TABLE;
+    if (Table && v.cell_stage && e < v.n) {
+      const int32_t c = v.home[e];
+      if (c >= 0) __builtin_prefetch(v.dirs + (static_cast<size_t>(c) << v.shift), 1);
+    }
+    if (k >= 0 && k < v.n) {
+      if (v.place_stage) fetch_place(v, k);
       if (v.cell_stage) fetch_cell<Table>(v, k);
     }
     if (v.cell_stage && m >= 0 && m < v.n) fetch_near(v, m);
@@ -452,8 +460,8 @@ struct pass {
   template <bool Vector, bool Table>
   QX_INLINE void run_grid() {
     const hot v{army, area, mesh, grid, back, disp, dirs, health, home, place,
-                area_w, army_size, shift, minus_clock, teams, cell_stage};
-    for (int i = -AHEAD_PLACE; i < 0; ++i) fetch<Table>(v, i);
+                area_w, army_size, shift, minus_clock, teams, cell_stage, place_stage};
+    for (int i = -AHEAD_TABLE; i < 0; ++i) fetch<Table>(v, i);
     for (int i = 0; i < army_size; ++i) {
       fetch<Table>(v, i);
       turn<Vector, Table>(v, i);
@@ -604,8 +612,11 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.shift = p.teams <= 1 ? 0 : p.teams <= 2 ? 1 : p.teams <= 4 ? 2 : 3;
   if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) << p.shift);
   p.cell_stage = tune.cell_prefetch < 0
-                     ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > CELL_STAGE_MESH_BYTES
+                     ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > STAGE_BYTES
                      : tune.cell_prefetch != 0;
+  p.place_stage = tune.place_prefetch < 0
+                      ? static_cast<long>(area_w) * area_h * static_cast<long>(sizeof(area_place)) > STAGE_BYTES
+                      : tune.place_prefetch != 0;
   p.fault = tune.fault;
   std::memcpy(p.off, move_offset, sizeof p.off);
   std::memcpy(p.xy, move_xy, sizeof p.xy);

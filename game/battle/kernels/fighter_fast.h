@@ -43,7 +43,8 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
 // How the loop runs; the results never depend on it. Tests set it to reach every path.
 struct boost_fighter_tuning {
   int direction_table = 1;  // 0: every turn reads its cell's side record
-  int cell_prefetch = -1;   // -1: only when the mesh is larger than 1 MB; 0 never; 1 always
+  int cell_prefetch = -1;   // cells ahead: -1 only when the mesh is larger than 1 MB; 0 never; 1 always
+  int place_prefetch = -1;  // pixels ahead: -1 only when the area is larger than 1 MB; 0 never; 1 always
   int vector_tries = 1;     // 1: the byte-shuffle tries where the processor has SSSE3; 0 never
   int fault = 0;            // for tests of the tests: BOOST_FAULT_*, 0 none
 };
