@@ -554,7 +554,7 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
 
 namespace {
 #ifdef QX_VECTOR_TRIES
-__attribute__((target("ssse3"))) void run_grid_vector(pass &p, bool table) {
+QX_OUTLINE __attribute__((target("ssse3"))) void run_grid_vector(pass &p, bool table) {
   if (table)
     p.run_grid<true, true>();
   else
@@ -562,7 +562,7 @@ __attribute__((target("ssse3"))) void run_grid_vector(pass &p, bool table) {
 }
 #endif
 
-void run_grid_bytes(pass &p, bool table) {
+QX_OUTLINE void run_grid_bytes(pass &p, bool table) {
   if (table)
     p.run_grid<false, true>();
   else

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <random>
+#include <sstream>
+#include <string>
 
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
@@ -381,108 +383,143 @@ int literal_fast(fighter *army, int n, area_place *area, int w, mesh_cell *mesh,
   return sense;
 }
 
-struct random_battle {
-  std::vector<std::string> rows;
-  int teams;
-};
-
-TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
-  std::mt19937 rng(12345);
+// Random battle number n, run through four passes by the optimised loop (with or without its
+// kept state) and by the literal reading; the first difference between the two, or "".
+std::string random_battle_difference(int n, bool kept_state) {
+  std::mt19937 rng(12345 + n);
   auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-  for (int round = 0; round < 120; ++round) {
-    const int w = pick(8, 40), h = pick(8, 30), teams = pick(1, 6);
-    std::vector<std::string> rows(h, std::string(w, '#'));
-    for (int y = 1; y < h - 1; ++y)
-      for (int x = 1; x < w - 1; ++x) {
-        int r = pick(0, 99);
-        rows[y][x] = r < 15 ? '#' : r < 60 ? '2' : '.';
+  const int w = pick(8, 40), h = pick(8, 30), teams = pick(1, 6);
+  std::vector<std::string> rows(h, std::string(w, '#'));
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      int r = pick(0, 99);
+      rows[y][x] = r < 15 ? '#' : r < 60 ? '2' : '.';
+    }
+  battle_grid a(rows);
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x)
+      if (rows[y][x] != '#' && pick(0, 99) < 55) {
+        int health = pick(0, 3) == 0 ? pick(0, 300) : pick(0, 16383);
+        a.add(x, y, pick(0, 99) < 3 ? pick(-1, 7) : pick(0, teams - 1), health);
       }
-    battle_grid a(rows);
-    for (int y = 1; y < h - 1; ++y)
-      for (int x = 1; x < w - 1; ++x)
-        if (rows[y][x] != '#' && pick(0, 99) < 55) {
-          int health = pick(0, 3) == 0 ? pick(0, 300) : pick(0, 16383);
-          a.add(x, y, pick(0, 99) < 3 ? pick(-1, 7) : pick(0, teams - 1), health);
-        }
-    const int clock = pick(2, 100000);
-    for (size_t k = 0; k < a.cells.size(); ++k)
-      for (int t = 0; t < 6; ++t) {
-        mesh_side &s = a.cells[k].side[t];
-        int kind = pick(0, 9);
-        s.target = kind < 5 ? -1 : kind < 7 ? -clock : kind < 8 ? -clock + 1 : 0;
-        if (kind >= 8) {
-          const mesh_cell &c = a.cells[k];
-          int sz = c.size >> 8;
-          s.target = (c.x + pick(0, sz - 1)) + 65536 * (c.y + pick(0, sz - 1));
-        }
-        int g = pick(0, 9) == 0 ? QX_GRADIENT_UNREACHED : pick(-3, 40);
-        s.grad_dir = mesh_pack_grad_dir(g, pick(0, 11));
-      }
-    battle_grid b = a;
-    a.install();
-    PLAYING_TEAMS = teams;
-    init_move_fighters();
-    int attack[6], defence[6], new_health[6], first[6];
+  const int clock = pick(2, 100000);
+  for (size_t k = 0; k < a.cells.size(); ++k)
     for (int t = 0; t < 6; ++t) {
-      attack[t] = pick(0, 1) ? pick(1, 4096) : pick(1, 16383);
-      defence[t] = pick(1, 16383);
-      new_health[t] = pick(0, 3) == 0 ? pick(1, 3) : pick(1, 16383);
-      first[t] = 128 + 21 * t;
-    }
-    const size_t npix = static_cast<size_t>(w) * h;
-    std::vector<uint8_t> back(npix), disp_a(npix), disp_b;
-    for (size_t i = 0; i < npix; ++i) {
-      back[i] = static_cast<uint8_t>(pick(0, 255));
-      disp_a[i] = static_cast<uint8_t>(pick(0, 255));
-    }
-    disp_b = disp_a;
-    int active_a[6] = {}, active_b[6] = {};
-    int sense_a = 0, sense_b = 0;
-    // Even battles keep one occupancy grid through all their passes; odd ones run without.
-    std::vector<uint8_t> grid(npix);
-    std::vector<int16_t> health(npix);
-    std::vector<int32_t> home(a.army.size() + 1), place(a.army.size() + 1);
-    std::vector<uint8_t> dirs(8 * a.cells.size());
-    const boost_fighter_kept kept{grid.data(), health.data(), home.data(), place.data(), dirs.data(),
-                                  static_cast<int>(a.cells.size())};
-    const boost_fighter_kept *use_grid = round % 2 ? nullptr : &kept;
-    if (use_grid)
-      boost_fill_grid(use_grid, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h,
-                      teams);
-    for (int pass = 0; pass < 4; ++pass) {
-      const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
-      const int start = (gc / 6) % 12, half = (gc / 3) % 2;
-      sense_a = boost_move_fighters(a.army.data(), static_cast<int>(a.army.size()), a.area.data(),
-                                    w, h, a.cells.data(), active_a, attack, defence, new_health,
-                                    16383, sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
-                                    FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
-                                    first, 21, LOCAL_DIR, teams, use_grid);
-      sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
-                             b.cells.data(), active_b, attack, defence, new_health, sense_b,
-                             start, -gc, half, back.data(), disp_b.data(), first,
-                             21, LOCAL_DIR, teams);
-    }
-    SCOPED_TRACE(testing::Message() << "battle " << round);
-    ASSERT_EQ(sense_a, sense_b);
-    ASSERT_EQ(std::memcmp(active_a, active_b, sizeof active_a), 0);
-    ASSERT_EQ(disp_a, disp_b);
-    ASSERT_EQ(a.army.size(), b.army.size());
-    for (size_t i = 0; i < a.army.size(); ++i) {
-      ASSERT_EQ(a.army[i].x, b.army[i].x);
-      ASSERT_EQ(a.army[i].y, b.army[i].y);
-      ASSERT_EQ(a.army[i].health, b.army[i].health);
-      ASSERT_EQ(a.army[i].team, b.army[i].team);
-    }
-    for (size_t i = 0; i < npix; ++i) {
-      ASSERT_EQ(a.area[i].cell, b.area[i].cell);
-      ASSERT_EQ(a.area[i].fighter, b.area[i].fighter);
-    }
-    for (size_t k = 0; k < a.cells.size(); ++k)
-      for (int t = 0; t < 6; ++t) {
-        ASSERT_EQ(a.cells[k].side[t].target, b.cells[k].side[t].target);
-        ASSERT_EQ(a.cells[k].side[t].grad_dir, b.cells[k].side[t].grad_dir);
+      mesh_side &s = a.cells[k].side[t];
+      int kind = pick(0, 9);
+      s.target = kind < 5 ? -1 : kind < 7 ? -clock : kind < 8 ? -clock + 1 : 0;
+      if (kind >= 8) {
+        const mesh_cell &c = a.cells[k];
+        int sz = c.size >> 8;
+        s.target = (c.x + pick(0, sz - 1)) + 65536 * (c.y + pick(0, sz - 1));
       }
+      int g = pick(0, 9) == 0 ? QX_GRADIENT_UNREACHED : pick(-3, 40);
+      s.grad_dir = mesh_pack_grad_dir(g, pick(0, 11));
+    }
+  battle_grid b = a;
+  a.install();
+  PLAYING_TEAMS = teams;
+  init_move_fighters();
+  int attack[6], defence[6], new_health[6], first[6];
+  for (int t = 0; t < 6; ++t) {
+    attack[t] = pick(0, 1) ? pick(1, 4096) : pick(1, 16383);
+    defence[t] = pick(1, 16383);
+    new_health[t] = pick(0, 3) == 0 ? pick(1, 3) : pick(1, 16383);
+    first[t] = 128 + 21 * t;
   }
+  const size_t npix = static_cast<size_t>(w) * h;
+  std::vector<uint8_t> back(npix), disp_a(npix), disp_b;
+  for (size_t i = 0; i < npix; ++i) {
+    back[i] = static_cast<uint8_t>(pick(0, 255));
+    disp_a[i] = static_cast<uint8_t>(pick(0, 255));
+  }
+  disp_b = disp_a;
+  int active_a[6] = {}, active_b[6] = {};
+  int sense_a = 0, sense_b = 0;
+  // The kept state lives through all four passes.
+  std::vector<uint8_t> grid(npix);
+  std::vector<int16_t> health(npix);
+  std::vector<int32_t> home(a.army.size() + 1), place(a.army.size() + 1);
+  std::vector<uint8_t> dirs(8 * a.cells.size());
+  const boost_fighter_kept kept{grid.data(), health.data(), home.data(), place.data(), dirs.data(),
+                                static_cast<int>(a.cells.size())};
+  const boost_fighter_kept *use = kept_state ? &kept : nullptr;
+  if (use)
+    boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
+  for (int pass = 0; pass < 4; ++pass) {
+    const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
+    const int start = (gc / 6) % 12, half = (gc / 3) % 2;
+    sense_a = boost_move_fighters(a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w,
+                                  h, a.cells.data(), active_a, attack, defence, new_health, 16383,
+                                  sense_a, start, -gc, FIGHTER_MOVE_XY_ASM[half][0],
+                                  FIGHTER_MOVE_OFFSET_ASM[half][0], back.data(), disp_a.data(),
+                                  first, 21, LOCAL_DIR, teams, use);
+    sense_b = literal_fast(b.army.data(), static_cast<int>(b.army.size()), b.area.data(), w,
+                           b.cells.data(), active_b, attack, defence, new_health, sense_b, start,
+                           -gc, half, back.data(), disp_b.data(), first, 21, LOCAL_DIR, teams);
+  }
+  std::ostringstream diff;
+  if (sense_a != sense_b) diff << "sense flag";
+  if (std::memcmp(active_a, active_b, sizeof active_a) != 0) diff << "counts ";
+  for (size_t i = 0; i < npix && diff.tellp() == 0; ++i)
+    if (disp_a[i] != disp_b[i]) diff << "pixel " << i;
+  for (size_t i = 0; i < a.army.size() && diff.tellp() == 0; ++i) {
+    const fighter &f = a.army[i], &g = b.army[i];
+    if (f.x != g.x || f.y != g.y || f.health != g.health || f.team != g.team) diff << "fighter " << i;
+  }
+  for (size_t i = 0; i < npix && diff.tellp() == 0; ++i)
+    if (a.area[i].cell != b.area[i].cell || a.area[i].fighter != b.area[i].fighter)
+      diff << "area entry " << i;
+  for (size_t k = 0; k < a.cells.size() && diff.tellp() == 0; ++k)
+    for (int t = 0; t < 6; ++t)
+      if (a.cells[k].side[t].target != b.cells[k].side[t].target ||
+          a.cells[k].side[t].grad_dir != b.cells[k].side[t].grad_dir) {
+        diff << "cell " << k << " team " << t;
+        break;
+      }
+  return diff.str();
+}
+
+constexpr int RANDOM_BATTLES = 120;
+
+// Every way the loop can run: with and without the direction table, the prefetch stages
+// forced on and off, the byte-shuffle tries and the plain ones.
+TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
+  for (int n = 0; n < RANDOM_BATTLES; ++n) {
+    boost_fighter_tuning_reset();
+    EXPECT_EQ(random_battle_difference(n, false), "") << "battle " << n << " without kept state";
+  }
+  for (int table = 0; table < 2; ++table)
+    for (int stages = 0; stages < 2; ++stages)
+      for (int vector = 0; vector < 2; ++vector) {
+        boost_fighter_tuning_reset();
+        BOOST_FIGHTER_TUNING.direction_table = table;
+        BOOST_FIGHTER_TUNING.cell_prefetch = BOOST_FIGHTER_TUNING.place_prefetch = stages;
+        BOOST_FIGHTER_TUNING.vector_tries = vector;
+        for (int n = 0; n < RANDOM_BATTLES; ++n)
+          EXPECT_EQ(random_battle_difference(n, true), "")
+              << "battle " << n << ", table " << table << ", prefetch stages " << stages
+              << ", vector tries " << vector;
+      }
+  boost_fighter_tuning_reset();
+}
+
+// The differential test finds a loop that caches a wrong direction or tries the wrong pixels.
+TEST(FighterFastLoop, BrokenDirectionTableOrTriesFailTheComparison) {
+  struct fault_case {
+    int fault, vector;
+  };
+  const fault_case cases[] = {{BOOST_FAULT_TABLE, 0}, {BOOST_FAULT_TABLE, 1}, {BOOST_FAULT_TRIES, 1}};
+  for (const fault_case &c : cases) {
+    if (c.vector && !boost_fighter_vector_available()) continue;
+    boost_fighter_tuning_reset();
+    BOOST_FIGHTER_TUNING.fault = c.fault;
+    BOOST_FIGHTER_TUNING.vector_tries = c.vector;
+    int caught = 0;
+    for (int n = 0; n < RANDOM_BATTLES; ++n) caught += random_battle_difference(n, true).empty() ? 0 : 1;
+    EXPECT_GT(caught, RANDOM_BATTLES / 4) << "fault " << c.fault << ", vector tries " << c.vector;
+  }
+  boost_fighter_tuning_reset();
 }
 
 }  // namespace
