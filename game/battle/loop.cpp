@@ -47,6 +47,7 @@ int qx_battle_frame(qx_battle_pace *pace) {
   update_logic_rate(rounds);
   pace->frame_time = QX_CLOCK.now();
   watchdog_update();
+  if (d.keys != nullptr) d.keys();
   start_profile(PROFILE_DRAW);
   if (d.frame != nullptr) d.frame();
   stop_profile(PROFILE_DRAW);

@@ -14,12 +14,6 @@
 #include "game/view/capture.h"
 #include "game/view/infobar.h"
 
-int WATCHDOG_BUFFER[QX_WATCHDOG_SIZE];
-int WATCHDOG_KEYS_IN_BUFFER = 0;
-unsigned char WATCHDOG_ASCII[256];
-unsigned char WATCHDOG_SCANCODE[128];
-int GRAD_TO_DISP = 0;
-
 namespace {
 
 // Keywords are built at run time so that they do not stand in the program as plain words.
@@ -27,14 +21,6 @@ constexpr const char KEYWORD_PREFIX[] = {'g', 'h', 'o', 's', 't', 0};
 constexpr const char TIMING_SUFFIX[] = {'t', 'i', 'm', 'e', 'r', 0};
 constexpr const char VIEW_SUFFIX[] = {'v', 'i', 'e', 'w', 0};
 constexpr int KEYWORD_MAX = 64;
-constexpr int BUFFER_KEEP_ABOVE = 128;
-constexpr int BUFFER_KEEP = 64;
-
-int lib_keypressed() { return keypressed(); }
-int lib_readkey() { return readkey(); }
-constexpr qx_key_buffer LIBRARY_KEYS = {lib_keypressed, lib_readkey};
-const qx_key_buffer *KEYS = &LIBRARY_KEYS;
-
 char SUFFIX[16];
 char WORD[32];
 
@@ -44,8 +30,6 @@ bool typed(int scancode) { return WATCHDOG_SCANCODE[scancode & 127] != 0; }
 int divisor(int v) { return v > 0 ? v : 1; }
 
 }  // namespace
-
-void qx_watchdog_set_keys(const qx_key_buffer *keys) { KEYS = keys ? keys : &LIBRARY_KEYS; }
 
 const char *qx_keyword_suffix(int v) {
   if (v < 0) {
@@ -59,32 +43,6 @@ const char *qx_keyword_suffix(int v) {
 const char *qx_keyword_word(int v) {
   std::snprintf(WORD, sizeof WORD, "%s%s", KEYWORD_PREFIX, qx_keyword_suffix(v));
   return WORD;
-}
-
-void reset_code() {
-  GRAD_TO_DISP = 0;
-  PAUSE_ON = 0;
-}
-
-void watchdog_reset() {
-  WATCHDOG_KEYS_IN_BUFFER = 0;
-  watchdog_update();
-}
-
-void watchdog_update() {
-  std::memset(WATCHDOG_ASCII, 0, sizeof WATCHDOG_ASCII);
-  std::memset(WATCHDOG_SCANCODE, 0, sizeof WATCHDOG_SCANCODE);
-  if (WATCHDOG_KEYS_IN_BUFFER > BUFFER_KEEP_ABOVE) {
-    std::memmove(WATCHDOG_BUFFER, WATCHDOG_BUFFER + WATCHDOG_KEYS_IN_BUFFER - BUFFER_KEEP, BUFFER_KEEP * sizeof(int));
-    WATCHDOG_KEYS_IN_BUFFER = BUFFER_KEEP;
-  }
-  const int first = WATCHDOG_KEYS_IN_BUFFER;
-  while (WATCHDOG_KEYS_IN_BUFFER < QX_WATCHDOG_SIZE && KEYS->keypressed())
-    WATCHDOG_BUFFER[WATCHDOG_KEYS_IN_BUFFER++] = KEYS->readkey();
-  for (int i = first; i < WATCHDOG_KEYS_IN_BUFFER; i++) {
-    WATCHDOG_ASCII[WATCHDOG_BUFFER[i] & 0xff] = 1;
-    WATCHDOG_SCANCODE[(WATCHDOG_BUFFER[i] >> 8) & 127] = 1;
-  }
 }
 
 int watchdog_is_keyword(const char *suffix) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/battle/army.h"
+#include "game/battle/cursor.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "game/data/map.h"
@@ -17,13 +18,12 @@
 namespace {
 
 std::deque<int> TYPED;
-int script_keypressed() { return TYPED.empty() ? 0 : 1; }
-int script_readkey() {
+int script_typed_key() {
+  if (TYPED.empty()) return 0;
   const int k = TYPED.front();
   TYPED.pop_front();
   return k;
 }
-constexpr qx_key_buffer SCRIPT = {script_keypressed, script_readkey};
 
 void type_text(const std::string &text) {
   for (char c : text) {
@@ -37,7 +37,8 @@ struct debug_keys : ::testing::Test {
   void SetUp() override {
     qx_info_reset();
     qx_capture_reset();
-    qx_watchdog_set_keys(&SCRIPT);
+    CURSOR_KEYS = {};
+    CURSOR_KEYS.typed_key = script_typed_key;
     TYPED.clear();
     QX_NETWORK_ON = 0;
     PLAYING_TEAMS = 3;
@@ -48,7 +49,7 @@ struct debug_keys : ::testing::Test {
     watchdog_reset();
   }
   void TearDown() override {
-    qx_watchdog_set_keys(nullptr);
+    CURSOR_KEYS = {};
     qx_info_reset();
     qx_capture_reset();
     QX_NETWORK_ON = 0;
