@@ -1,0 +1,12 @@
+// The graphics menu: brightness, the menu and battle video modes, viewport size, page flipping,
+// the wave effect and the full-screen switch.
+#pragma once
+#include <cstddef>
+
+// "Menu:640x480" and "Game:320x240" for the current CONFIG_GFX_MENU and CONFIG_GFX_GAME, in
+// static buffers that the next call refills.
+const char *get_menu_res_str();
+const char *get_game_res_str();
+// word, ':' and the size of mode (taken at the nearer end when outside 0-4), at most n - 1
+// characters.
+void qx_mode_label(char *out, std::size_t n, const char *word, int mode);

@@ -1,0 +1,26 @@
+// The map choice screen: the map, the wall and free-area textures with live previews, the
+// use of a map's own texture and the random map.
+#pragma once
+
+struct qx_rect {
+  int x, y, w, h;
+};
+
+// A typed number: white space, a sign and the leading digits, saturating at the int limits;
+// anything else reads 0.
+int qx_level_read_number(const char *text);
+// The map or texture a typed number (shown one-based) chooses, or current when it names none:
+// maps 1 to RAW_MAP_NUMBER, textures 1 to 128 (plain colours) and 129 to RAW_TEXTURE_NUMBER + 128.
+int qx_level_typed_map(const char *text, int current);
+int qx_level_typed_texture(const char *text, int current);
+// value + delta within 0 to max: below 0 is max, above max is 0.
+int qx_level_step(int value, int delta, int max);
+// A choice slider with its "-" and "+" is shown only when it has two entries or more.
+int qx_level_slider_shown(int entries);
+// The level options within the loaded maps and textures, as at start-up.
+void qx_level_clamp_options();
+// Where a bw x bh picture goes in a W x H area, kept in proportion and centred on the short side.
+qx_rect qx_level_fit(int W, int H, int bw, int bh);
+// Colour button k (0-127) of a palette laid out in the rectangle r (screen pixels): 12 rows of
+// 10, then a 13th row with double-width ends.
+qx_rect qx_palette_cell(int k, qx_rect r);

@@ -1,0 +1,8 @@
+// The speeds menu: the battle's frame and round rate limits.
+#pragma once
+
+constexpr int QX_SPEED_LABEL_SIZE = 33;
+
+// "25 frames/s" or "No fps limit" for CONFIG_FRAMES_PER_SEC_LIMIT; the same for rounds.
+void write_fps_setting(char *label);
+void write_rps_setting(char *label);
