@@ -2,10 +2,10 @@
 
 #include <allegro.h>
 
+#include "game/core/exit.h"
+#include "game/core/log.h"
 #include "game/data/dat.h"
 #include "game/lang/lang.h"
-#include "game/core/log.h"
-#include "game/core/exit.h"
 #include "game/view/palette.h"
 
 const int GFX_MODE_W[QX_GFX_MODES] = {320, 360, 640, 800, 1024};

@@ -7,15 +7,15 @@
 #include <cstdlib>
 
 #include "game/battle/army.h"
-#include "game/core/config.h"
-#include "game/core/exit.h"
 #include "game/battle/cursor.h"
+#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
-#include "game/data/dat.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/core/config.h"
+#include "game/core/exit.h"
 #include "game/core/ticker.h"
-#include "game/view/debugkeys.h"
+#include "game/data/dat.h"
 #include "game/view/gfxmode.h"
 #include "game/view/infobar.h"
 

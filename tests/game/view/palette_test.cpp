@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/battle/army.h"
+#include "game/battle/fighter.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
-#include "game/battle/fighter.h"
 #include "game/data/map.h"
 #include "game/data/teaminfo.h"
 #include "tests/support/core_util.h"
