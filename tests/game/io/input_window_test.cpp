@@ -12,6 +12,7 @@
 
 #include "game/battle/cursor.h"
 #include "game/core/ticker.h"
+#include "tests/support/core_util.h"
 #include "tests/support/xvfb_util.h"
 
 namespace {
@@ -54,10 +55,10 @@ class input_window : public testing::Test {
     return qx_wait_child(qx_spawn(argv, {"DISPLAY=" + server->display}, "", out), 10000);
   }
   std::string find_window() {
-    const std::string out = std::string(testing::TempDir()) + "qx_input_window_id.txt";
+    qx_temp_dir dir;  // test programs run in parallel: a file of their own
+    const std::string out = dir.file("window.txt");
     if (xdotool({"search", "--sync", "--name", TITLE}, out) != 0) return "";
-    std::string id = qx_read_first_line(out);
-    return id;
+    return qx_read_first_line(out);
   }
   static std::string qx_read_first_line(const std::string &path) {
     FILE *f = std::fopen(path.c_str(), "r");
