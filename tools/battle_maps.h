@@ -25,8 +25,10 @@ namespace battle_maps {
 
 constexpr int WALL = 1, FREE = 2;
 
+// Starts the library without a display, unless a program started it already (with a display).
 inline bool start_library() {
   static int state = 0;
+  if (state == 0 && system_driver != nullptr) state = 1;
   if (state == 0) {
     set_uformat(U_ASCII);
     state = install_allegro(SYSTEM_NONE, &errno, atexit) == 0 ? 1 : -1;

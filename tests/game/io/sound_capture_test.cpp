@@ -150,10 +150,11 @@ TEST(sound_capture, effects_water_and_music_come_out_in_order_with_their_pan_and
   const std::vector<event> ev = tone_events(a);
   std::vector<int> order;
   for (const event &e : ev) order.push_back(e.tone);
-  // go loud, go quiet, water right, left, right quieter, click, music, click, music, click, win
+  // go loud, go quiet (the starts of two battles), water right, left, right quieter, click,
+  // music, click, music, click, win
   ASSERT_EQ(order, (std::vector<int>{500, 500, 1000, 1000, 1000, 2500, 2500, 2500, 1500}));
 
-  // The go sound at effect settings 16 and 8: volumes 255 and 40.
+  // The battles' go sound at effect settings 16 and 8: volumes 255 and 40.
   const double go_ratio = a.rms(w.left, ev[0].from, ev[0].to) / a.rms(w.left, ev[1].from, ev[1].to);
   EXPECT_NEAR(go_ratio, 255.0 / 40, 0.12 * 255 / 40);
   // Effects are centred.

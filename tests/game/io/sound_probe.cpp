@@ -1,6 +1,7 @@
 // Plays a fixed sequence through the sound module with the real drivers, so that a test can
-// capture what came out. Pure tones stand in for the effects and the water sounds; the music is
-// the data file's, through the synthesizer's patch set. Run from the source tree.
+// capture what came out: two short battles (their start sound), the water ambience, the music
+// and the win sound. Pure tones stand in for the effects and the water sounds; the music is the
+// data file's, through the synthesizer's patch set. Run from the source tree.
 #define ALLEGRO_NO_MAGIC_MAIN
 #include <allegro.h>
 
@@ -10,7 +11,11 @@
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
+#include "game/battle/battle.h"
+#include "game/battle/cursor.h"
 #include "game/io/sound.h"
+#include "game/play/battle_hooks.h"
+#include "tools/battle_maps.h"
 
 namespace {
 
@@ -23,6 +28,34 @@ SAMPLE *tone(int hz) {
     d[i] = static_cast<unsigned short>(32768 + std::lround(20000 * fade * std::sin(2 * M_PI * hz * i / rate)));
   }
   return s;
+}
+
+// Esc once the battle has drawn a few frames.
+int FRAMES = 0;
+int typed_key() { return ++FRAMES == 4 ? (KEY_ESC << 8 | 27) : 0; }
+
+// A short battle of two computer teams on a small map; its start plays the go sound.
+bool battle() {
+  battle_maps::setup s{};
+  s.control[0] = s.control[1] = QX_CONTROL_CPU;
+  s.rules.cursor_increase_speed = 1;
+  s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
+  s.rules.number_influence = 8;
+  s.rules.fighter_number = 8;
+  s.rules.game_time = 16;
+  s.rules.cpu_vs_human = 1;
+  s.seed = 7;
+  s.pool_mb = 8;
+  BITMAP *map = battle_maps::draw_rooms(160, 120, 2, 2, 3, 12);
+  const bool ok = battle_maps::build(map, s);
+  destroy_bitmap(map);
+  if (!ok) return false;
+  CONFIG_ROUNDS_PER_SEC_LIMIT = CONFIG_FRAMES_PER_SEC_LIMIT = 0;
+  FRAMES = 0;
+  CURSOR_KEYS.typed_key = typed_key;
+  game();
+  battle_maps::release();
+  return true;
 }
 
 void wait_water(int index) {
@@ -53,11 +86,12 @@ int main() {
   SAMPLE_WATER_NUMBER = 1;
   CONFIG_CLICK_VOLUME = 16;
 
+  qx_battle_hooks_install();
   CONFIG_SFX_VOLUME = 16;
-  play_go();
+  if (!battle()) return 5;
   rest(300);
   CONFIG_SFX_VOLUME = 8;
-  play_go();
+  if (!battle()) return 5;
   rest(300);
 
   CONFIG_WATER_VOLUME_MENU = 16;

@@ -20,6 +20,7 @@
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
+#include "game/io/input.h"
 #include "game/lang/lang.h"
 #include "game/play/battle_hooks.h"
 #include "game/view/capture.h"
@@ -35,8 +36,6 @@
 namespace {
 
 using namespace std::chrono_literals;
-
-int typed_key() { return keypressed() ? readkey() : 0; }
 
 int run(const std::string &display, std::vector<std::string> args) {
   args.insert(args.begin(), "/usr/bin/xdotool");
@@ -94,7 +93,7 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   ASSERT_EQ(calc_playing_teams(), 2);
   qx_viewport_install();
   qx_battle_hooks_install();
-  CURSOR_KEYS.typed_key = typed_key;
+  qx_input_install();
   testing::internal::CaptureStdout();
   int flip = 0;
   set_resolution(2, 0, 0, &flip);
@@ -207,6 +206,7 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   QX_BATTLE_DISPLAY = {};
   QX_BATTLE_EVENTS = {};
   CURSOR_KEYS = {};
+  qx_input_reset();
   set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
   qx_gfx_reset();
   stop_ticker();
