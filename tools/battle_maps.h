@@ -170,6 +170,25 @@ inline bool build(BITMAP *bicolor, const setup &s) {
   return true;
 }
 
+// A battle of two computer teams (slots 0 and 1) on a 160x120 map of four rooms, plain variant,
+// for tests that need a battle to run rather than particular figures.
+inline bool build_two_computers() {
+  setup s{};
+  s.control[0] = s.control[1] = QX_CONTROL_CPU;
+  s.rules.cursor_increase_speed = 1;
+  s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
+  s.rules.number_influence = 8;
+  s.rules.fighter_number = 8;
+  s.rules.game_time = 16;
+  s.rules.cpu_vs_human = 1;
+  s.seed = 7;
+  s.pool_mb = 8;
+  BITMAP *map = draw_rooms(160, 120, 2, 2, 3, 12);
+  const bool ok = build(map, s);
+  destroy_bitmap(map);
+  return ok;
+}
+
 inline void release() {
   free_game_memory();
   CURSOR_KEYS = {};

@@ -36,20 +36,7 @@ int typed_key() { return ++FRAMES == 4 ? (KEY_ESC << 8 | 27) : 0; }
 
 // A short battle of two computer teams on a small map; its start plays the go sound.
 bool battle() {
-  battle_maps::setup s{};
-  s.control[0] = s.control[1] = QX_CONTROL_CPU;
-  s.rules.cursor_increase_speed = 1;
-  s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
-  s.rules.number_influence = 8;
-  s.rules.fighter_number = 8;
-  s.rules.game_time = 16;
-  s.rules.cpu_vs_human = 1;
-  s.seed = 7;
-  s.pool_mb = 8;
-  BITMAP *map = battle_maps::draw_rooms(160, 120, 2, 2, 3, 12);
-  const bool ok = battle_maps::build(map, s);
-  destroy_bitmap(map);
-  if (!ok) return false;
+  if (!battle_maps::build_two_computers()) return false;
   CONFIG_ROUNDS_PER_SEC_LIMIT = CONFIG_FRAMES_PER_SEC_LIMIT = 0;
   FRAMES = 0;
   CURSOR_KEYS.typed_key = typed_key;

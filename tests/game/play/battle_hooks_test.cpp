@@ -59,19 +59,7 @@ TEST(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
   qx_chdir in(dir.path);
   battle_maps::start_library();
   load_default_options();
-  battle_maps::setup s{};
-  s.control[0] = s.control[1] = QX_CONTROL_CPU;
-  s.rules.cursor_increase_speed = 1;
-  s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
-  s.rules.number_influence = 8;
-  s.rules.fighter_number = 8;
-  s.rules.game_time = 16;
-  s.rules.cpu_vs_human = 1;
-  s.seed = 7;
-  s.pool_mb = 8;
-  BITMAP *map = battle_maps::draw_rooms(160, 120, 2, 2, 3, 12);
-  ASSERT_TRUE(battle_maps::build(map, s));
-  destroy_bitmap(map);
+  ASSERT_TRUE(battle_maps::build_two_computers());
 
   qx_gfx_reset();
   qx_viewport_reset();

@@ -171,21 +171,32 @@ TEST_F(waves, plain_and_fast_copiers_give_the_same_pixels_and_stay_inside_the_pi
   }
 }
 
-// Without a video mode the period is 1 ms: the waves keep their shape.
-TEST_F(waves, without_a_screen_the_picture_stands_still) {
+// The waves travel with the play time; without a video mode the period is 1 ms and they stand.
+TEST_F(waves, the_picture_moves_with_the_play_time_only_on_a_screen) {
+  BITMAP *page = create_bitmap_ex(8, 320, 240);
   guarded_area a(320, 240, 3);
   BITMAP *t1 = create_bitmap_ex(8, 320, 240), *t2 = create_bitmap_ex(8, 320, 240);
-  qx_wave_init(320, 240);
-  GLOBAL_TICKER = 0;
-  qx_wave_draw(t1, a.area, 1);
-  GLOBAL_TICKER = 700;
-  qx_wave_draw(t2, a.area, 1);
-  int differ = 0;
-  for (int y = 0; y < 240; y++)
-    for (int x = 0; x < 320; x++) differ += t1->line[y][x] != t2->line[y][x];
-  EXPECT_EQ(differ, 0);
+  for (bool on_screen : {false, true}) {
+    QX_SCREEN = on_screen ? page : nullptr;
+    QX_SCREEN_W = on_screen ? 320 : 0;
+    qx_wave_init(320, 240);
+    GLOBAL_TICKER = 0;
+    qx_wave_draw(t1, a.area, 1);
+    GLOBAL_TICKER = 700;
+    qx_wave_draw(t2, a.area, 1);
+    int differ = 0;
+    for (int y = 0; y < 240; y++)
+      for (int x = 0; x < 320; x++) differ += t1->line[y][x] != t2->line[y][x];
+    if (on_screen) {
+      EXPECT_GT(differ, 1000);
+    } else {
+      EXPECT_EQ(differ, 0);
+    }
+  }
   destroy_bitmap(t1);
   destroy_bitmap(t2);
+  qx_gfx_reset();
+  destroy_bitmap(page);
 }
 
 }  // namespace
@@ -210,31 +221,6 @@ TEST_F(waves, waves_displace_the_picture_against_the_plain_scan) {
   EXPECT_GT(moved, 320 * 240 / 4);
   destroy_bitmap(flat);
   destroy_bitmap(wavy);
-}
-
-}  // namespace
-
-namespace {
-
-TEST_F(waves, the_picture_moves_with_the_play_time_on_a_screen) {
-  BITMAP *page = create_bitmap_ex(8, 320, 240);
-  QX_SCREEN = page;
-  QX_SCREEN_W = 320;
-  guarded_area a(320, 240, 3);
-  BITMAP *t1 = create_bitmap_ex(8, 320, 240), *t2 = create_bitmap_ex(8, 320, 240);
-  qx_wave_init(320, 240);
-  GLOBAL_TICKER = 0;
-  qx_wave_draw(t1, a.area, 1);
-  GLOBAL_TICKER = 700;
-  qx_wave_draw(t2, a.area, 1);
-  int differ = 0;
-  for (int y = 0; y < 240; y++)
-    for (int x = 0; x < 320; x++) differ += t1->line[y][x] != t2->line[y][x];
-  EXPECT_GT(differ, 1000);
-  destroy_bitmap(t1);
-  destroy_bitmap(t2);
-  qx_gfx_reset();
-  destroy_bitmap(page);
 }
 
 }  // namespace
