@@ -6,39 +6,35 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 const char *ARGUMENT_NAME[QX_ARGUMENT_NUMBER];
 const char *ARGUMENT_VALUE[QX_ARGUMENT_NUMBER];
 
-int STARTUP_ASM = 1;
-int STARTUP_CUSTOM_STATE = 1;
-int STARTUP_MUSIC_STATE = 1;
-int STARTUP_SFX_STATE = 1;
-int STARTUP_WATER_STATE = 1;
-int STARTUP_TEXTURE_STATE = 1;
-int STARTUP_BACK_STATE = 1;
-int STARTUP_JOYSTICK_ON = 1;
-int STARTUP_MIDI_CARD = -1;
-int STARTUP_DIGI_CARD = -1;
-int STARTUP_BIG_DATA = 8;
-int STARTUP_STOP = 0;
-int STARTUP_CHECK = 0;
-int STARTUP_AUTO = 0;
-int STARTUP_CAPTURE = 0;
-int STARTUP_TOMBOLA = 0;
-char STARTUP_METASERVER[QX_METASERVER_SIZE] = "127.0.0.1:8053/";
-char STARTUP_CFG_PATH[QX_PATH_SIZE] = "data/qxdos.cfg";
-char STARTUP_LOG_PATH[QX_PATH_SIZE] = "data/qxdos.log";
-char STARTUP_DAT_PATH[QX_PATH_SIZE] = "data/qx.dat";
-char STARTUP_TEX_PATH[QX_PATH_SIZE] = "custom/texture";
-char STARTUP_MAP_PATH[QX_PATH_SIZE] = "custom/map";
-char STARTUP_MID_PATH[QX_PATH_SIZE] = "custom/music";
-char STARTUP_SERVER_PATH[QX_PATH_SIZE] = "";
-char STARTUP_GEN_PATH[QX_PATH_SIZE] = "";
+// Their start values are those of qx_cmdline_reset, run at load.
+int STARTUP_ASM, STARTUP_CUSTOM_STATE, STARTUP_MUSIC_STATE, STARTUP_SFX_STATE, STARTUP_WATER_STATE,
+    STARTUP_TEXTURE_STATE, STARTUP_BACK_STATE, STARTUP_JOYSTICK_ON, STARTUP_MIDI_CARD, STARTUP_DIGI_CARD,
+    STARTUP_BIG_DATA, STARTUP_STOP, STARTUP_CHECK, STARTUP_AUTO, STARTUP_CAPTURE, STARTUP_TOMBOLA;
+char STARTUP_METASERVER[QX_METASERVER_SIZE];
+char STARTUP_CFG_PATH[QX_PATH_SIZE];
+char STARTUP_LOG_PATH[QX_PATH_SIZE];
+char STARTUP_DAT_PATH[QX_PATH_SIZE];
+char STARTUP_TEX_PATH[QX_PATH_SIZE];
+char STARTUP_MAP_PATH[QX_PATH_SIZE];
+char STARTUP_MID_PATH[QX_PATH_SIZE];
+char STARTUP_SERVER_PATH[QX_PATH_SIZE];
+char STARTUP_GEN_PATH[QX_PATH_SIZE];
 
 namespace {
 
 constexpr const char *DEFAULT_METASERVER = "127.0.0.1:8053/";
+constexpr const char *DEFAULT_CFG_PATH = "data/qxdos.cfg";
+constexpr const char *DEFAULT_LOG_PATH = "data/qxdos.log";
+constexpr const char *DEFAULT_DAT_PATH = "data/qx.dat";
+constexpr const char *DEFAULT_TEX_PATH = "custom/texture/";
+constexpr const char *DEFAULT_MAP_PATH = "custom/map/";
+constexpr const char *DEFAULT_MID_PATH = "custom/music/";
+constexpr int DEFAULT_BIG_DATA = 8;
 // Pool sizes of the fall-back switches: smaller is safer, and the battle set-up grows the pool
 // when a map needs more.
 constexpr int NICE_BIG_DATA = 4;
@@ -200,13 +196,13 @@ void set_startup() {
 }
 
 void set_path() {
-  set_one_path(STARTUP_CFG_PATH, "cfg", "data/qxdos.cfg");
+  set_one_path(STARTUP_CFG_PATH, "cfg", DEFAULT_CFG_PATH);
   std::memset(STARTUP_LOG_PATH, 0, QX_PATH_SIZE);
-  copy_setting(STARTUP_LOG_PATH, QX_PATH_SIZE, "data/qxdos.log");
-  set_one_path(STARTUP_DAT_PATH, "dat", "data/qx.dat");
-  set_one_path(STARTUP_TEX_PATH, "tex", "custom/texture/");
-  set_one_path(STARTUP_MAP_PATH, "map", "custom/map/");
-  set_one_path(STARTUP_MID_PATH, "mid", "custom/music/");
+  copy_setting(STARTUP_LOG_PATH, QX_PATH_SIZE, DEFAULT_LOG_PATH);
+  set_one_path(STARTUP_DAT_PATH, "dat", DEFAULT_DAT_PATH);
+  set_one_path(STARTUP_TEX_PATH, "tex", DEFAULT_TEX_PATH);
+  set_one_path(STARTUP_MAP_PATH, "map", DEFAULT_MAP_PATH);
+  set_one_path(STARTUP_MID_PATH, "mid", DEFAULT_MID_PATH);
   set_one_path(STARTUP_SERVER_PATH, "server", "");
   set_one_path(STARTUP_GEN_PATH, "mapgen", "");
   fix_path(STARTUP_CFG_PATH);
@@ -237,3 +233,28 @@ const char *qx_path_get_system_name(const char *path) {
   if (dot) std::memset(dot, 0, sizeof SYSTEM_NAME - static_cast<size_t>(dot - SYSTEM_NAME));
   return SYSTEM_NAME;
 }
+
+void qx_cmdline_reset() {
+  for (int i = 0; i < QX_ARGUMENT_NUMBER; i++) ARGUMENT_NAME[i] = ARGUMENT_VALUE[i] = "";
+  STARTUP_ASM = STARTUP_CUSTOM_STATE = STARTUP_MUSIC_STATE = STARTUP_SFX_STATE = STARTUP_WATER_STATE = 1;
+  STARTUP_TEXTURE_STATE = STARTUP_BACK_STATE = STARTUP_JOYSTICK_ON = 1;
+  STARTUP_MIDI_CARD = STARTUP_DIGI_CARD = -1;
+  STARTUP_BIG_DATA = DEFAULT_BIG_DATA;
+  STARTUP_STOP = STARTUP_CHECK = STARTUP_AUTO = STARTUP_CAPTURE = STARTUP_TOMBOLA = 0;
+  copy_setting(STARTUP_METASERVER, QX_METASERVER_SIZE, DEFAULT_METASERVER);
+  copy_setting(STARTUP_CFG_PATH, QX_PATH_SIZE, DEFAULT_CFG_PATH);
+  copy_setting(STARTUP_LOG_PATH, QX_PATH_SIZE, DEFAULT_LOG_PATH);
+  copy_setting(STARTUP_DAT_PATH, QX_PATH_SIZE, DEFAULT_DAT_PATH);
+  // The custom directories as set_path leaves them: without the trailing separator (and without
+  // the library's file name helpers, which this runs before at load).
+  for (auto [dst, src] : {std::pair{STARTUP_TEX_PATH, DEFAULT_TEX_PATH}, std::pair{STARTUP_MAP_PATH, DEFAULT_MAP_PATH},
+                          std::pair{STARTUP_MID_PATH, DEFAULT_MID_PATH}}) {
+    copy_setting(dst, QX_PATH_SIZE, src);
+    dst[std::strlen(dst) - 1] = '\0';
+  }
+  STARTUP_SERVER_PATH[0] = STARTUP_GEN_PATH[0] = '\0';
+}
+
+namespace {
+const bool RESET_AT_LOAD = (qx_cmdline_reset(), true);
+}  // namespace

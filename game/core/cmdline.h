@@ -34,6 +34,8 @@ extern char STARTUP_MID_PATH[QX_PATH_SIZE];
 extern char STARTUP_SERVER_PATH[QX_PATH_SIZE];
 extern char STARTUP_GEN_PATH[QX_PATH_SIZE];
 
+// No arguments, every setting and path at its start value.
+void qx_cmdline_reset();
 void read_command_line(int argc, char **argv);
 int exist_argument(const char *name);
 int exist_argument_value(const char *name);

@@ -34,6 +34,17 @@ qx_clock QX_CLOCK = {get_ticker, rest_one_ms};
 
 void qx_clock_reset() { QX_CLOCK = {get_ticker, rest_one_ms}; }
 
+void qx_ticker_reset() {
+  TICKER_VALUE = 0;
+  TICKER_START = TICKER_PAUSED = TICKER_PAUSE_START = 0;
+  TIME_ELAPSED = TIME_LEFT = BELL_RINGING = GLOBAL_TICKER = 0;
+  GLOBAL_CLOCK = PAUSE_ON = 0;
+  QX_PLAY_TIME_HOOK = nullptr;
+  for (qx_profile &p : PROFILE_DATA) p = {};
+  LOGIC_NUMBER = DISPLAY_NUMBER = 0;
+  qx_clock_reset();
+}
+
 // Runs on the library's timer thread: the addition and nothing else.
 void ticker_handler() { TICKER_VALUE.fetch_add(5, std::memory_order_relaxed); }
 void ticker_handler_end() {}

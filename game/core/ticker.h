@@ -44,6 +44,8 @@ struct qx_clock {
 extern qx_clock QX_CLOCK;
 // The clock back to the ticker and the rest.
 void qx_clock_reset();
+// The ticker at 0, the play clock, the round counter, the profiles and the clock as at load.
+void qx_ticker_reset();
 
 void start_ticker();
 void ticker_handler();

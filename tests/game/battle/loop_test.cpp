@@ -48,13 +48,14 @@ struct loop : ::testing::Test {
     ESC_AT_FRAME = -1;
     ESC_SENT = false;
     AFTER_FRAME = nullptr;
+    qx_ticker_reset();
     TICKER_VALUE = 100000;
   }
   void TearDown() override {
     battle_maps::release();
     QX_BATTLE_DISPLAY = {};
     QX_BATTLE_EVENTS = {};
-    qx_clock_reset();
+    qx_ticker_reset();
   }
   // Two computer teams on a small map, plain variant; the loop's seams installed.
   void build(int round_limit, int frame_limit, int game_time = 16) {

@@ -8,48 +8,13 @@
 
 namespace {
 
-// The start-up settings as the program starts, to restore before every case.
-struct settings {
-  int asm_, custom, music, sfx, water, texture, back, joystick, midi, digi, big_data, stop, check, auto_,
-      capture, tombola;
-};
-
-settings snapshot() {
-  return {STARTUP_ASM,       STARTUP_CUSTOM_STATE,  STARTUP_MUSIC_STATE, STARTUP_SFX_STATE,
-          STARTUP_WATER_STATE, STARTUP_TEXTURE_STATE, STARTUP_BACK_STATE, STARTUP_JOYSTICK_ON,
-          STARTUP_MIDI_CARD, STARTUP_DIGI_CARD,     STARTUP_BIG_DATA,    STARTUP_STOP,
-          STARTUP_CHECK,     STARTUP_AUTO,          STARTUP_CAPTURE,     STARTUP_TOMBOLA};
-}
-
-const settings INITIAL = snapshot();
-
-void restore() {
-  const settings &s = INITIAL;
-  STARTUP_ASM = s.asm_;
-  STARTUP_CUSTOM_STATE = s.custom;
-  STARTUP_MUSIC_STATE = s.music;
-  STARTUP_SFX_STATE = s.sfx;
-  STARTUP_WATER_STATE = s.water;
-  STARTUP_TEXTURE_STATE = s.texture;
-  STARTUP_BACK_STATE = s.back;
-  STARTUP_JOYSTICK_ON = s.joystick;
-  STARTUP_MIDI_CARD = s.midi;
-  STARTUP_DIGI_CARD = s.digi;
-  STARTUP_BIG_DATA = s.big_data;
-  STARTUP_STOP = s.stop;
-  STARTUP_CHECK = s.check;
-  STARTUP_AUTO = s.auto_;
-  STARTUP_CAPTURE = s.capture;
-  STARTUP_TOMBOLA = s.tombola;
-}
-
 // argv lives in the fixture: names and values point into it.
 struct command_line : ::testing::Test {
   std::vector<std::string> args;
   std::vector<char *> argv;
   static void SetUpTestSuite() { qx_test_allegro_none(); }
   void run(std::vector<std::string> a, bool apply = true) {
-    restore();
+    qx_cmdline_reset();
     args = std::move(a);
     args.insert(args.begin(), "qx");
     argv.clear();
@@ -73,6 +38,31 @@ TEST_F(command_line, defaults_without_switches) {
   EXPECT_STREQ(STARTUP_GEN_PATH, "");
   EXPECT_STREQ(STARTUP_SERVER_PATH, "");
   EXPECT_STREQ(STARTUP_METASERVER, "127.0.0.1:8053/");
+}
+
+// The reset gives what a run without arguments gives, paths included.
+TEST_F(command_line, the_reset_is_a_run_without_arguments) {
+  auto settings = [] {
+    return std::vector<int>{STARTUP_ASM,         STARTUP_CUSTOM_STATE,  STARTUP_MUSIC_STATE, STARTUP_SFX_STATE,
+                            STARTUP_WATER_STATE, STARTUP_TEXTURE_STATE, STARTUP_BACK_STATE,  STARTUP_JOYSTICK_ON,
+                            STARTUP_MIDI_CARD,   STARTUP_DIGI_CARD,     STARTUP_BIG_DATA,    STARTUP_STOP,
+                            STARTUP_CHECK,       STARTUP_AUTO,          STARTUP_CAPTURE,     STARTUP_TOMBOLA};
+  };
+  auto paths = [] {
+    return std::vector<std::string>{STARTUP_METASERVER, STARTUP_CFG_PATH, STARTUP_LOG_PATH,
+                                    STARTUP_DAT_PATH,   STARTUP_TEX_PATH, STARTUP_MAP_PATH,
+                                    STARTUP_MID_PATH,   STARTUP_SERVER_PATH, STARTUP_GEN_PATH};
+  };
+  run({"-safe", "-check", "-capture", "-tombola", "-dat", "x.dat", "-tex", "t/", "-mapgen", "g", "-metaserver", "m"});
+  set_path();
+  qx_cmdline_reset();
+  const std::vector<int> reset_settings = settings();
+  const std::vector<std::string> reset_paths = paths();
+  EXPECT_FALSE(exist_argument("safe"));
+  run({});
+  set_path();
+  EXPECT_EQ(reset_settings, settings());
+  EXPECT_EQ(reset_paths, paths());
 }
 
 struct switch_case {

@@ -1,5 +1,6 @@
 #include "game/core/ticker.h"
 
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -15,11 +16,11 @@ void count_bell() { BELLS++; }
 struct play_clock : ::testing::Test {
   void SetUp() override {
     BELLS = 0;
+    qx_ticker_reset();
     QX_PLAY_TIME_HOOK = count_bell;
-    PAUSE_ON = 0;
     TICKER_VALUE = 50000;
   }
-  void TearDown() override { QX_PLAY_TIME_HOOK = nullptr; }
+  void TearDown() override { qx_ticker_reset(); }
   static void at(int ms_since_start) {
     TICKER_VALUE = 50000 + ms_since_start;
     update_play_time();
@@ -39,6 +40,21 @@ TEST_F(play_clock, start_resets_the_clock_and_the_round_counter) {
   EXPECT_EQ(TIME_LEFT, 3600);
   at(1234);
   EXPECT_EQ(GLOBAL_TICKER, 1234);
+}
+
+// The ticker wraps after about 24 days: the play clock counts right across it.
+TEST_F(play_clock, the_clock_counts_across_the_tickers_wrap) {
+  QX_CONFIG_CURRENT_RULES.game_time = 0;
+  TICKER_VALUE = INT_MAX - 1000;
+  start_play_time();
+  TICKER_VALUE.fetch_add(3500);
+  update_play_time();
+  EXPECT_LT(TICKER_VALUE.load(), 0);
+  EXPECT_EQ(GLOBAL_TICKER, 3500);
+  EXPECT_EQ(TIME_ELAPSED, 3);
+  EXPECT_EQ(TIME_LEFT, 12);
+  EXPECT_EQ(ticker_diff(INT_MIN + 5, INT_MAX - 5), 11);
+  EXPECT_EQ(ticker_diff(INT_MAX - 5, INT_MIN + 5), -11);
 }
 
 TEST_F(play_clock, fifteen_seconds_and_one_bell_at_five_left) {
