@@ -118,6 +118,7 @@ void qx_battle_round(void (*observer)(qx_round_step step)) {
 }
 
 void free_game_memory() {
+  if (QX_BATTLE_EVENTS.freed != nullptr) QX_BATTLE_EVENTS.freed();
   reset_big_data();
   if (CURRENT_AREA_DISP != nullptr) destroy_bitmap(CURRENT_AREA_DISP);
   if (CURRENT_AREA_BACK != nullptr) destroy_bitmap(CURRENT_AREA_BACK);

@@ -30,6 +30,7 @@ void free_game_memory();
 struct qx_battle_events {
   void (*go)();         // the battle loop starts
   void (*team_lost)();  // the loss check eliminated a team
+  void (*freed)();      // the battle's memory was freed: the info bar's too
 };
 extern qx_battle_events QX_BATTLE_EVENTS;
 

@@ -45,4 +45,5 @@ void qx_battle_hooks_install() {
   qx_wave_install();
   QX_BATTLE_EVENTS.go = battle_go;
   QX_BATTLE_EVENTS.team_lost = team_lost;
+  QX_BATTLE_EVENTS.freed = free_info_bar;
 }
