@@ -14,7 +14,7 @@
 #include "platform/plat.h"
 
 int QX_INIT_ALLEGRO_OK = 0;
-int QX_EXIT_FORCE_SHUTDOWN = 0;
+std::atomic<int> QX_EXIT_FORCE_SHUTDOWN{0};
 
 namespace {
 

@@ -2,11 +2,13 @@
 // log line endings of the start-up steps. Modules started later (display, sound, network) add
 // their shutdown as an exit step instead of being called from here.
 #pragma once
+#include <atomic>
 
 struct BITMAP;
 
 extern int QX_INIT_ALLEGRO_OK;
-extern int QX_EXIT_FORCE_SHUTDOWN;
+// Set by the window close button, on the library's event thread.
+extern std::atomic<int> QX_EXIT_FORCE_SHUTDOWN;
 
 // Where an exit step runs, in this order, once the library has been started.
 enum qx_exit_stage {

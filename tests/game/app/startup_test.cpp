@@ -84,8 +84,6 @@ TEST(qx_program, version_and_help_without_a_log_file) {
       {"-v", 0, "5.6.5\n", "5.6.5\n", ""},
       {"-v -h", 0, "5.6.5\n\nOndrel - a unique multiplayer wargame\n\nv5.6.5 compiled on ", doc.c_str(), ""},
       {"--help", 0, "\nOndrel - a unique multiplayer wargame\n", doc.c_str(), ""},
-      {"", 1, "", "", "cannot start the game yet"},
-      {"-mem 4 -silent", 1, "", "", "cannot start the game yet"},
   };
   for (const program_case &c : cases) {
     SCOPED_TRACE(c.args);
@@ -106,6 +104,28 @@ TEST(qx_program, version_and_help_without_a_log_file) {
     EXPECT_FALSE(fs::exists(dir.path / "qxlog.txt"));
     EXPECT_FALSE(fs::exists(dir.path / "data" / "qxdos.cfg"));
   }
+}
+
+TEST(qx_program, no_display_ends_with_code_1_and_saves_nothing) {
+  const char *build = std::getenv("QX_BUILD_DIR");
+  if (build == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
+  qx_temp_dir dir;
+  fs::create_directory(dir.path / "data");
+  const std::string cmd = "cd '" + dir.path.string() + "' && env -u DISPLAY '" + build +
+                          "/qx' -silent >out.txt 2>err.txt </dev/null";
+  const int status = std::system(cmd.c_str());
+  ASSERT_EQ(status & 0x7f, 0) << "killed by a signal";
+  EXPECT_EQ((status >> 8) & 0xff, 1);
+  const std::string out = qx_read_file(dir.file("out.txt"));
+  EXPECT_EQ(out.rfind("Starting Allegro (https://liballeg.org/) - failed...\n\n\nAn error occured during the init "
+                      "process.\n", 0),
+            0u)
+      << out;
+  EXPECT_NE(out.find("Try to delete the \"data/qxdos.cfg\" file and restart Ondrel.\n"), std::string::npos);
+  EXPECT_NE(out.find("Thanks for trying to play, sorry about the trouble Ondrel is causing you.\n"), std::string::npos);
+  EXPECT_EQ(out.find("Leaving Allegro"), std::string::npos);
+  EXPECT_EQ(qx_read_file(dir.file("data/qxdos.log")), out);
+  EXPECT_FALSE(fs::exists(dir.path / "data" / "qxdos.cfg"));
 }
 
 }  // namespace

@@ -1,0 +1,304 @@
+#include "game/play/play.h"
+
+#include <allegro.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/battle/army.h"
+#include "game/core/cmdline.h"
+#include "game/core/config.h"
+#include "game/battle/cursor.h"
+#include "game/battle/fighter.h"
+#include "game/lang/lang.h"
+#include "game/data/map.h"
+#include "game/core/exit.h"
+#include "game/data/texture.h"
+#include "game/core/ticker.h"
+#include "menu/alleg2.h"
+#include "menu/dialog.h"
+#include "menu/error.h"
+#include "game/battle/battle.h"
+#include "game/io/sound.h"
+#include "game/view/gfxmode.h"
+#include "game/view/palette.h"
+#include "game/view/viewport.h"
+#include "menu/pending.h"
+#include "net/netkey.h"
+#include "net/sock.h"
+#include "menu/quit.h"
+
+int QX_SCORE_TOMBOLA_RESULT[6] = {};
+
+namespace {
+
+bool still_playing(const cursor &c) { return c.active && c.loss_time < 0; }
+
+int fighters_of(const cursor &c) { return c.team >= 0 && c.team < QX_ARMY_TEAMS ? ACTIVE_FIGHTERS[c.team] : 0; }
+
+}  // namespace
+
+int get_cursor(int rank) {
+  for (int s = 0; s < QX_CURSOR_NUMBER; s++) {
+    cursor &c = CURRENT_CURSOR[s];
+    if (!still_playing(c)) continue;
+    int r = 1;
+    for (int o = 0; o < QX_CURSOR_NUMBER; o++) {
+      if (o == s || !still_playing(CURRENT_CURSOR[o])) continue;
+      const int f = fighters_of(CURRENT_CURSOR[o]);
+      if (f > fighters_of(c) || (f == fighters_of(c) && o < s)) r++;
+    }
+    c.loss_rank = r;
+  }
+  for (int s = QX_CURSOR_NUMBER - 1; s >= 0; s--) {
+    const cursor &c = CURRENT_CURSOR[s];
+    if (c.loss_rank == rank && (c.active || c.loss_time >= 0)) return s;
+  }
+  return -1;
+}
+
+void write_score(int slot, char *out, int progress) {
+  out[0] = 0;
+  if (slot < 0 || slot >= QX_CURSOR_NUMBER) return;
+  progress = std::clamp(progress, 0, 1000);
+  const cursor &c = CURRENT_CURSOR[slot];
+  if (STARTUP_TOMBOLA) {
+    std::snprintf(out, QX_SCORE_TEXT_LEN, "%03d", QX_SCORE_TOMBOLA_RESULT[slot] * progress / 1000);
+  } else if (c.loss_rank == 1 && PLAYING_TEAMS == 1) {
+    std::snprintf(out, QX_SCORE_TEXT_LEN, "%s", qx_lang_string(160));
+  } else if (c.loss_time >= 0) {
+    // Second 0 counts: such a team's number already belongs to another team.
+    const int s = c.loss_time * progress / 1000;
+    std::snprintf(out, QX_SCORE_TEXT_LEN, "%02d:%02d", s / 60, s % 60);
+  } else {
+    const int64_t army = CURRENT_ARMY_SIZE > 0 ? CURRENT_ARMY_SIZE : 1;
+    const int p = static_cast<int>(int64_t{progress} * fighters_of(c) / army);
+    std::snprintf(out, QX_SCORE_TEXT_LEN, "%d.%01d%%", p / 10, p % 10);
+  }
+}
+
+int play_sequence() {
+  // The local road: stale network teams from an earlier network game must not play.
+  QX_NETWORK_ON = 0;
+  qx_config_set_current_rules_to_default();
+  return play_sequence_ex();
+}
+
+int play_sequence_ex() {
+  display_back_image();
+  {
+    DIALOG message[2] = {};
+    main_message(&message[0], qx_lang_string(21));
+    DIALOG_PLAYER *player = my_init_dialog(message, 0);
+    my_update_dialog(player);
+    shutdown_dialog(player);
+  }
+  qx_maptex_set_fg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
+  qx_maptex_set_bg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
+  calc_playing_teams();
+  set_playing_teams_palette();
+  if (PLAYING_TEAMS < 2) {
+    free_game_memory();
+    return error_not_enough_teams();
+  }
+  if (init_game() != nullptr) {
+    free_game_memory();
+    qx_sock_close(&QX_KEYEXCH_SOCK);
+    return error_not_enough_big_data();
+  }
+  WATER_VOLUME = CONFIG_WATER_VOLUME_GAME;
+  my_fade_out();
+  int flip_ok = 0;
+  if (need_to_change_mode(CONFIG_GFX_GAME, CONFIG_GFX_MENU, CONFIG_PAGE_FLIP))
+    set_resolution(CONFIG_GFX_GAME, CONFIG_PAGE_FLIP, CONFIG_FULLSCREEN, &flip_ok);
+  qx_mouse_hide();
+  if (blank_round() == 0) {
+    my_fade_in();
+    start_music();
+    game();
+    stop_music();
+  }
+  free_game_memory();
+  qx_sock_close(&QX_KEYEXCH_SOCK);
+  WATER_VOLUME = CONFIG_WATER_VOLUME_MENU;
+  my_fade_out();
+  if (need_to_change_mode(CONFIG_GFX_GAME, CONFIG_GFX_MENU, CONFIG_PAGE_FLIP && flip_ok))
+    set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr);
+  qx_mouse_show();
+  return display_scores();
+}
+
+namespace {
+
+constexpr int SCORE_ITEMS = 11;
+constexpr int FIRST_SCORE_BOX = 4;
+constexpr int FIRST_NAME_BOX = 7;
+constexpr int COLUMN_RANK[3] = {3, 1, 2};
+constexpr int COLUMN_DELAY[3] = {500, 2500, 1500};
+constexpr int MIDDLE = 1;
+
+struct column {
+  int slot = -1;
+  int done = 0;
+  char text[QX_SCORE_TEXT_LEN] = {};
+  char shown[QX_SCORE_TEXT_LEN] = {};
+  BITMAP *bar = nullptr;
+  int x = 0, top = 0, w = 0, h = 0;
+};
+
+struct bars {
+  column col[3];
+  ~bars() {
+    for (column &c : col)
+      if (c.bar) destroy_bitmap(c.bar);
+  }
+};
+
+void draw_tube(const column &c, int r, int progress) {
+  BITMAP *b = c.bar;
+  const int w = (c.w % 2 == 0) ? c.w - 1 : c.w;
+  const int cx = w / 2;
+  const int h = c.h;
+  rectfill(b, 0, 0, w, h, 0);
+  if (c.slot < 0 || progress <= 0) {
+    ellipse(b, cx, h - r - 1, cx, r, QX_MENU_FG);
+  } else {
+    const int colour = CURRENT_CURSOR[c.slot].colour;
+    const int n = COLORS_PER_TEAM;
+    const int top = 2 * r + (h - 3 * r) * (1000 - progress) / 1000;
+    ellipsefill(b, cx, h - r - 1, cx, r, colour + n / 2);
+    ellipse(b, cx, h - r - 1, cx, r, QX_MENU_FG);
+    rectfill(b, 1, top, 2 * cx - 1, h - r - 2, colour + n / 2);
+    ellipsefill(b, cx, top, cx - 1, r - 1, colour + n - 1);
+  }
+  vline(b, 0, r, h - r - 1, QX_MENU_FG);
+  vline(b, 2 * cx, r, h - r - 1, QX_MENU_FG);
+  ellipse(b, cx, r, cx, r, QX_MENU_FG);
+}
+
+void show_bar(const column &c) { draw_sprite(QX_SCREEN, c.bar, c.x, c.top); }
+
+void build_scores(DIALOG *items, bars &b) {
+  for (int i = 0; i < SCORE_ITEMS; i++) items[i] = DIALOG{};
+  quick_buttons(items);
+  static constexpr int NAME_ROW[3] = {4, 0, 2};
+  for (int k = 0; k < 3; k++) {
+    DIALOG *score = &items[FIRST_SCORE_BOX + k];
+    standard_small_button(score, k, 10, 3, 11);
+    score->proc = my_textbox_proc;
+    score->flags = 0;
+    score->dp = b.col[k].text;
+    DIALOG *name = &items[FIRST_NAME_BOX + k];
+    standard_button(name, k, NAME_ROW[k], 3, 11);
+    name->proc = my_textbox_proc;
+    name->flags = D_HIDDEN;
+    name->dp = const_cast<char *>("");
+  }
+}
+
+void draw_item(DIALOG *item) { object_message(item, MSG_DRAW, 0); }
+
+}  // namespace
+
+int display_scores() {
+  DIALOG items[SCORE_ITEMS];
+  bars b;
+  build_scores(items, b);
+  for (int &n : QX_SCORE_TOMBOLA_RESULT) n = 1 + static_cast<int>(random() % 500);
+  const DIALOG &box0 = items[FIRST_SCORE_BOX];
+  const int floor_y = box0.y - menu_real_y(3);
+  const int big_h = 2 * floor_y - QX_SCREEN_H;
+  const int height[3] = {big_h / 2, big_h, 3 * big_h / 4};
+  const int r = box0.h / 2;
+  for (int k = 0; k < 3; k++) {
+    column &c = b.col[k];
+    c.slot = get_cursor(COLUMN_RANK[k]);
+    c.x = items[FIRST_SCORE_BOX + k].x;
+    c.w = items[FIRST_SCORE_BOX + k].w;
+    c.h = std::max(height[k], 1);
+    c.top = floor_y - height[k];
+    c.bar = my_create_bitmap(std::max(c.w, 1), c.h);
+  }
+  items[QX_ITEM_QUIT].flags = D_HIDDEN;
+  items[QX_ITEM_PLAY].flags = D_HIDDEN;
+  display_back_image();
+  {
+    DIALOG_PLAYER *once = init_dialog(items, 0);
+    update_dialog(once);
+    shutdown_dialog(once);
+  }
+  my_fade_in();
+  play_win();
+  const int start = get_ticker();
+  bool animating = true;
+  int result = -1;
+  int focus = QX_ITEM_BACK;
+  for (;;) {
+    if (animating) {
+      DIALOG_PLAYER *player = my_init_dialog(items, QX_ITEM_MAIN);
+      while (!b.col[MIDDLE].done && my_update_dialog(player)) {
+        scare_mouse();
+        const int t = get_ticker() - start + (b.col[0].slot < 0 ? 1000 : 0);
+        for (int k = 0; k < 3; k++) {
+          column &c = b.col[k];
+          if (c.done) continue;
+          const int tk = t - COLUMN_DELAY[k];
+          if (c.slot < 0) {
+            draw_tube(c, r, 0);
+            show_bar(c);
+            // A middle column without a team must still end the animation.
+            if (k == MIDDLE && tk > 1000) c.done = 1;
+          } else if (tk > 1000) {
+            DIALOG *name = &items[FIRST_NAME_BOX + k];
+            name->flags &= ~D_HIDDEN;
+            name->dp = CURRENT_CURSOR[c.slot].name;
+            draw_item(name);
+            c.done = 1;
+          } else {
+            draw_tube(c, r, tk);
+            show_bar(c);
+            if (tk > 0) {
+              write_score(c.slot, c.text, tk);
+              if (std::strcmp(c.text, c.shown) != 0) {
+                draw_item(&items[FIRST_SCORE_BOX + k]);
+                std::snprintf(c.shown, sizeof c.shown, "%s", c.text);
+              }
+            }
+          }
+        }
+        unscare_mouse();
+        rest(10);
+      }
+      result = shutdown_dialog(player);
+      if (b.col[MIDDLE].done) animating = false;
+    }
+    if (!animating) {
+      for (const column &c : b.col) show_bar(c);
+      items[QX_ITEM_QUIT].flags = D_EXIT;
+      items[QX_ITEM_PLAY].flags = D_EXIT;
+      result = my_do_dialog_no_clear(items, focus);
+    }
+    switch (result) {
+      case -1:
+      case QX_ITEM_BACK:
+        return QX_MENU_BACK;
+      case QX_ITEM_PLAY:
+        return QX_MENU_PLAY;
+      case QX_ITEM_MAIN:
+        return QX_MENU_MAIN;
+      case QX_ITEM_QUIT:
+        if (!animating) {
+          if (confirm_quit()) return QX_MENU_QUIT;
+          display_back_image();
+          focus = QX_ITEM_QUIT;
+        }
+        break;
+      default:
+        if (!animating) focus = result;
+        break;
+    }
+  }
+}

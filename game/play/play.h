@@ -1,0 +1,17 @@
+// The road from a menu into a battle and back: the play sequence and the score screen.
+#pragma once
+
+constexpr int QX_SCORE_TEXT_LEN = 33;
+
+// One lottery number per slot, drawn each time the score screen opens.
+extern int QX_SCORE_TOMBOLA_RESULT[6];
+
+// A local battle with the rules taken from the saved options; a menu result.
+int play_sequence();
+// A battle with the rules in force; a menu result.
+int play_sequence_ex();
+int display_scores();
+// The slot whose team holds rank, or -1; ranks the teams still playing first.
+int get_cursor(int rank);
+// The score text of a slot at an animation progress of 0 to 1000.
+void write_score(int slot, char *out, int progress);

@@ -1,0 +1,281 @@
+// The real program in a private X server: menus, a battle, the score screen and the ways out.
+#include <allegro.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "game/data/dat.h"
+#include "tests/support/core_util.h"
+#include "tests/support/xvfb_util.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+struct picture {
+  int w = 0, h = 0;
+  std::string rgb;
+  unsigned at(int x, int y) const {
+    const size_t i = (static_cast<size_t>(y) * w + x) * 3;
+    return static_cast<unsigned char>(rgb[i]) << 16 | static_cast<unsigned char>(rgb[i + 1]) << 8 |
+           static_cast<unsigned char>(rgb[i + 2]);
+  }
+};
+
+// The screen colour of palette entry c of the data file: 6-bit components widened to 8 bits
+// as the library does, v << 2 | v >> 4.
+unsigned menu_colour(int c) {
+  const RGB &p = GLOBAL_PALETTE[c];
+  const auto wide = [](unsigned v) { return v << 2 | v >> 4; };
+  return wide(p.r) << 16 | wide(p.g) << 8 | wide(p.b);
+}
+
+// One run of the game in a fresh working directory: the data file, empty custom folders and,
+// when given, a configuration file.
+struct game_run : ::testing::Test {
+  static inline std::string build;
+  qx_xvfb x;
+  qx_temp_dir dir;
+  pid_t pid = -1;
+  std::string window;
+
+  static void SetUpTestSuite() {
+    qx_test_allegro_none();
+    testing::internal::CaptureStdout();
+    load_dat();
+    testing::internal::GetCapturedStdout();
+  }
+
+  void SetUp() override {
+    const char *b = std::getenv("QX_BUILD_DIR");
+    if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
+    build = b;
+    ASSERT_FALSE(x.display.empty());
+    fs::create_directories(dir.path / "data");
+    for (const char *c : {"map", "texture", "music"}) fs::create_directories(dir.path / "custom" / c);
+    fs::copy_file(fs::current_path() / "data" / "qx.dat", dir.path / "data" / "qx.dat");
+  }
+  void TearDown() override {
+    if (pid > 0) EXPECT_EQ(qx_wait_child(pid, 100), 0) << "the game was still running";
+  }
+
+  std::vector<std::string> env() const { return {"DISPLAY=" + x.display}; }
+
+  int tool(const std::vector<std::string> &argv, const std::string &log = "") {
+    return qx_wait_child(qx_spawn(argv, env(), dir.path.string(), log), 10000);
+  }
+  int xdo(const std::vector<std::string> &args) {
+    std::vector<std::string> argv = {"/usr/bin/xdotool"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return tool(argv);
+  }
+
+  void config(const std::string &text) { qx_write_file(dir.file("data/qxdos.cfg"), text); }
+
+  // Starts the game and waits for its window.
+  void start(std::vector<std::string> args = {"-silent", "-nojoy"}) {
+    args.insert(args.begin(), build + "/qx");
+    pid = qx_spawn(args, env(), dir.path.string(), dir.file("out.txt"));
+    ASSERT_EQ(tool({"/usr/bin/xdotool", "search", "--sync", "--name", "^Ondrel 5.6.5$"}, dir.file("win.txt")), 0);
+    window = qx_read_file(dir.file("win.txt"));
+    window = window.substr(0, window.find('\n'));
+    ASSERT_FALSE(window.empty());
+  }
+  void key(const std::string &k) { ASSERT_EQ(xdo({"key", "--window", window, k}), 0); }
+  // The key is let go even when the game has gone meanwhile.
+  void hold(const std::string &k, int ms) {
+    ASSERT_EQ(xdo({"keydown", "--window", window, k}), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    xdo({"keyup", "--window", window, k});
+  }
+  // A click at (x, y) of the 640x480 screen, wherever its window lies.
+  void click(int x, int y) {
+    ASSERT_EQ(tool({build + "/tests/qx_xwin", "where", "640", "480"}, dir.file("where.txt")), 0);
+    int ox = 0, oy = 0;
+    ASSERT_EQ(std::sscanf(qx_read_file(dir.file("where.txt")).c_str(), "%d %d", &ox, &oy), 2);
+    ASSERT_EQ(xdo({"mousemove", std::to_string(ox + x), std::to_string(oy + y)}), 0);
+    ASSERT_EQ(xdo({"mousedown", "1"}), 0);
+    std::this_thread::sleep_for(150ms);
+    ASSERT_EQ(xdo({"mouseup", "1"}), 0);
+  }
+  bool shot(int w, int h, picture *p) {
+    const std::string f = dir.file("shot.ppm");
+    if (tool({build + "/tests/qx_xwin", "shot", std::to_string(w), std::to_string(h), f}) != 0) return false;
+    const std::string s = qx_read_file(f);
+    const std::string head = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
+    if (s.compare(0, head.size(), head) != 0 || s.size() != head.size() + size_t(w) * h * 3) return false;
+    *p = {w, h, s.substr(head.size())};
+    return true;
+  }
+  // Waits until the 640x480 screen passes the test.
+  bool screen_shows(const std::function<bool(const picture &)> &test, int timeout_ms = 8000) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+    picture p;
+    while (std::chrono::steady_clock::now() < end) {
+      if (shot(640, 480, &p) && test(p)) return true;
+      std::this_thread::sleep_for(50ms);
+    }
+    return false;
+  }
+  // The frame of a standard button at virtual (x, y) on the 640x480 screen.
+  static bool button_at(const picture &p, int vx, int vy) {
+    const unsigned c = menu_colour(17);
+    const int x = vx * 2, y = vy * 2;
+    return p.at(x, y) == c && p.at(x + 198, y) == c && p.at(x, y + 28) == c && p.at(x + 100, y + 28) == c;
+  }
+  static bool main_menu(const picture &p) {
+    return button_at(p, 109, 68) && button_at(p, 109, 158) && !quick_back(p) && !button_at(p, 58, 113);
+  }
+  static bool quick_back(const picture &p) {
+    const unsigned c = menu_colour(17);
+    return p.at(2, 2) == c && p.at(120, 2) == c && p.at(2, 30) == c;
+  }
+  static bool quit_question(const picture &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
+
+  int finish(int timeout_ms = 10000) {
+    const int code = qx_wait_child(pid, timeout_ms);
+    pid = -1;
+    return code;
+  }
+  std::string out() const { return qx_read_file(dir.file("out.txt")); }
+  std::string saved() const { return qx_read_file(dir.file("data/qxdos.cfg")); }
+};
+
+bool ends_with(const std::string &s, const std::string &end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+const char *FAREWELL = "Thanks for playing Ondrel, I hope you enjoyed it!\n";
+
+TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Return");
+  // The score screen carries the Back button the main menu hides.
+  ASSERT_TRUE(screen_shows(quick_back, 20000));
+  key("b");
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+  const std::string text = out();
+  EXPECT_TRUE(ends_with(text, FAREWELL)) << text;
+  EXPECT_EQ(text.find("Installing sound"), std::string::npos);
+  EXPECT_NE(text.find("Changing video mode to 640x480"), std::string::npos);
+  EXPECT_EQ(qx_read_file(dir.file("data/qxdos.log")), text);
+  struct stat st;
+  ASSERT_EQ(stat(dir.file("data/qxdos.cfg").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos) << saved();
+}
+
+TEST_F(game_run, quit_question_keys) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  for (const char *stay : {"w", "Escape"}) {
+    SCOPED_TRACE(stay);
+    key("Escape");
+    ASSERT_TRUE(screen_shows(quit_question));
+    key(stay);
+    ASSERT_TRUE(screen_shows(main_menu));
+  }
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("q");
+  EXPECT_EQ(finish(), 0);
+  EXPECT_TRUE(ends_with(out(), FAREWELL));
+}
+
+TEST_F(game_run, f10_held_ends_the_game_from_a_menu) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  hold("F10", 200);
+  EXPECT_EQ(finish(), 0);
+  EXPECT_TRUE(ends_with(out(), FAREWELL));
+  EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos);
+}
+
+TEST_F(game_run, close_request_ends_the_game_from_a_menu) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  ASSERT_EQ(tool({build + "/tests/qx_xwin", "close", window}), 0);
+  EXPECT_EQ(finish(), 0);
+  EXPECT_TRUE(ends_with(out(), FAREWELL));
+}
+
+TEST_F(game_run, about_pages) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  // Down to About, into its menu, the credits page, back, then to the main menu.
+  for (int i = 0; i < 5; i++) key("Down");
+  key("Return");
+  const auto about_menu = [](const picture &p) {
+    return button_at(p, 109, 86) && button_at(p, 109, 140) && quick_back(p) && !button_at(p, 109, 68);
+  };
+  ASSERT_TRUE(screen_shows(about_menu));
+  key("Return");
+  // The text page: its box from virtual (64, 19), and no buttons of the about menu.
+  const auto page = [](const picture &p) {
+    const unsigned c = menu_colour(17);
+    return p.at(128, 38) == c && p.at(128, 400) == c && quick_back(p) && !button_at(p, 109, 86);
+  };
+  ASSERT_TRUE(screen_shows(page));
+  key("b");
+  ASSERT_TRUE(screen_shows(about_menu));
+  key("m");
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+}
+
+TEST_F(game_run, successor_notice_until_ok) {
+  const auto notice = [](const picture &p) { return button_at(p, 109, 194) && !button_at(p, 109, 68); };
+  const auto leave = [&] {
+    ASSERT_TRUE(screen_shows(main_menu));
+    key("Escape");
+    ASSERT_TRUE(screen_shows(quit_question));
+    key("Return");
+    EXPECT_EQ(finish(), 0);
+  };
+  config("[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 0\nTSL_ADVERTISING_DONE = 0\n");
+  start();
+  ASSERT_TRUE(screen_shows(notice));
+  key("Escape");
+  leave();
+  EXPECT_NE(saved().find("TSL_ADVERTISING_DONE = 0"), std::string::npos) << saved();
+  // Kept after Esc: shown again, and OK ends it for good.
+  start();
+  ASSERT_TRUE(screen_shows(notice));
+  click(318, 403);
+  leave();
+  EXPECT_NE(saved().find("TSL_ADVERTISING_DONE = 1"), std::string::npos) << saved();
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+}
+
+TEST_F(game_run, missing_data_file_ends_with_code_4) {
+  pid = qx_spawn({build + "/qx", "-silent", "-nojoy", "-dat", "data/none.dat"}, env(), dir.path.string(),
+                 dir.file("out.txt"));
+  EXPECT_EQ(finish(), 4);
+  const std::string text = out();
+  EXPECT_NE(text.find("Ondrel was unable to load its datafile.\n\nPlease first check that \"data/none.dat\" exists.\n"),
+            std::string::npos)
+      << text;
+  EXPECT_TRUE(ends_with(text, "Thanks for trying to play, sorry about the trouble Ondrel is causing you.\n"));
+}
+
+}  // namespace
