@@ -5,9 +5,7 @@
 #include "game/lang/lang.h"
 #include "menu/dialog.h"
 #include "menu/help.h"
-#include "game/view/palette.h"
 #include "game/view/viewport.h"
-#include "menu/pending.h"
 #include "menu/quit.h"
 
 int qx_about() {
@@ -24,25 +22,12 @@ int qx_about() {
     }
     const int r = my_do_dialog(items, focus);
     if (r >= 0) focus = r;
-    switch (r) {
-      case -1:
-      case QX_ITEM_BACK:
-        return QX_MENU_BACK;
-      case QX_ITEM_PLAY:
-        return QX_MENU_PLAY;
-      case QX_ITEM_MAIN:
-        return QX_MENU_MAIN;
-      case QX_ITEM_QUIT:
-        if (confirm_quit()) return QX_MENU_QUIT;
-        display_back_image();
-        break;
-      default:
-        if (r >= QX_ITEM_FIRST && r < QX_ITEM_FIRST + 4) {
-          const int h = display_help(qx_lang_string(PAGE[r - QX_ITEM_FIRST]));
-          if (h < 0) return h;
-          if (h > 0) return h - 1;
-        }
-        break;
+    const int q = qx_menu_quick_result(r);
+    if (q != QX_MENU_AGAIN) return q;
+    if (r >= QX_ITEM_FIRST && r < QX_ITEM_FIRST + 4) {
+      const int h = display_help(qx_lang_string(PAGE[r - QX_ITEM_FIRST]));
+      if (h < 0) return h;
+      if (h > 0) return h - 1;
     }
   }
 }

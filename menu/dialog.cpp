@@ -43,16 +43,17 @@ void grid_button(DIALOG *item, int col, int row, int columns, int rows, int widt
   place(item, x, y, width, BUTTON_H);
 }
 
-void message_box(DIALOG *item, const char *text) {
+}  // namespace
+
+void qx_menu_text_box(DIALOG *item, const char *text, int x, int y, int w, int h) {
   item->proc = my_textbox_proc;
   item->key = 0;
   item->flags = 0;
+  item->d2 = 0;
   item->dp = const_cast<char *>(text);
   color_one_dialog(item);
-  place(item, 59, 113, 200, BUTTON_H);
+  place(item, x, y, w, h);
 }
-
-}  // namespace
 
 int menu_real_x(int x) { return x * real_screen_w() / LAYOUT_W; }
 int menu_real_y(int y) { return y * real_screen_h() / LAYOUT_H; }
@@ -97,7 +98,7 @@ void standard_big_button(DIALOG *item, int col, int row, int columns, int rows) 
   grid_button(item, col, row, columns, rows, 200, 203);
 }
 
-void main_message(DIALOG *item, const char *text) { message_box(item, text); }
+void main_message(DIALOG *item, const char *text) { qx_menu_text_box(item, text, 59, 113, 200, BUTTON_H); }
 
 void qx_dialog_polls() {
   qx_capture_dump_menu();
@@ -135,7 +136,7 @@ int my_do_dialog(DIALOG *dialog, int focus) {
 void display_center_message(const char *text) {
   DIALOG items[2] = {};
   display_back_image();
-  message_box(&items[0], text);
+  qx_menu_text_box(&items[0], text, 59, 113, 200, BUTTON_H);
   DIALOG_PLAYER *player = my_init_dialog(items, 0);
   my_update_dialog(player);
   shutdown_dialog(player);

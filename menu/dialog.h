@@ -32,6 +32,8 @@ void standard_button(DIALOG *item, int col, int row, int columns, int rows);
 void standard_small_button(DIALOG *item, int col, int row, int columns, int rows);
 void standard_big_button(DIALOG *item, int col, int row, int columns, int rows);
 void main_message(DIALOG *item, const char *text);
+// Makes the item a read-only text box in the menu colours at virtual (x, y), w x h, scaled.
+void qx_menu_text_box(DIALOG *item, const char *text, int x, int y, int w, int h);
 
 DIALOG_PLAYER *my_init_dialog(DIALOG *dialog, int focus);
 int my_update_dialog(DIALOG_PLAYER *player);

@@ -8,16 +8,7 @@
 
 void qx_error_build(DIALOG *items, const char *text) {
   for (int i = 0; i < 3; i++) items[i] = DIALOG{};
-  DIALOG *box = &items[0];
-  color_one_dialog(box);
-  box->proc = my_textbox_proc;
-  box->d2 = 0;
-  box->dp = const_cast<char *>(text);
-  box->x = 80;
-  box->y = 90;
-  box->w = 160;
-  box->h = 60;
-  menu_real_coord(box);
+  qx_menu_text_box(&items[0], text, 80, 90, 160, 60);
   DIALOG *keys = &items[1];
   keys->proc = d_keyboard_proc;
   keys->key = ' ';

@@ -15,3 +15,19 @@ int confirm_quit() {
   items[1].key = 'w';
   return my_do_dialog(items, 0) == 0 ? 1 : 0;
 }
+
+int qx_menu_quick_result(int r) {
+  switch (r) {
+    case -1:
+    case QX_ITEM_BACK:
+      return QX_MENU_BACK;
+    case QX_ITEM_PLAY:
+      return QX_MENU_PLAY;
+    case QX_ITEM_MAIN:
+      return QX_MENU_MAIN;
+    case QX_ITEM_QUIT:
+      return confirm_quit() ? QX_MENU_QUIT : QX_MENU_AGAIN;
+    default:
+      return QX_MENU_AGAIN;
+  }
+}

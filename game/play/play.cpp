@@ -281,24 +281,10 @@ int display_scores() {
       items[QX_ITEM_PLAY].flags = D_EXIT;
       result = my_do_dialog_no_clear(items, focus);
     }
-    switch (result) {
-      case -1:
-      case QX_ITEM_BACK:
-        return QX_MENU_BACK;
-      case QX_ITEM_PLAY:
-        return QX_MENU_PLAY;
-      case QX_ITEM_MAIN:
-        return QX_MENU_MAIN;
-      case QX_ITEM_QUIT:
-        if (!animating) {
-          if (confirm_quit()) return QX_MENU_QUIT;
-          display_back_image();
-          focus = QX_ITEM_QUIT;
-        }
-        break;
-      default:
-        if (!animating) focus = result;
-        break;
-    }
+    // Quit is hidden while the animation runs.
+    const int q = qx_menu_quick_result(result);
+    if (q != QX_MENU_AGAIN) return q;
+    if (result == QX_ITEM_QUIT) display_back_image();
+    if (!animating && result >= 0) focus = result;
   }
 }

@@ -7,7 +7,7 @@
 
 #include "game/data/dat.h"
 #include "game/core/log.h"
-#include "tests/support/core_util.h"
+#include "tests/support/data_util.h"
 
 namespace {
 
@@ -16,10 +16,7 @@ constexpr int PAPER = 5;  // what the bitmap holds where no widget drew
 struct widgets : ::testing::Test {
   BITMAP *page = nullptr;
   static void SetUpTestSuite() {
-    qx_test_allegro_none();
-    testing::internal::CaptureStdout();
-    load_dat();
-    testing::internal::GetCapturedStdout();
+    qx_test_load_data_file();
   }
   void SetUp() override {
     ASSERT_NE(SMALL_FONT, nullptr);

@@ -50,6 +50,15 @@ inline void qx_data_test_init() {
   }
 }
 
+// The library without a display and the repository's data file loaded (fonts, palette), its
+// log lines swallowed.
+inline void qx_test_load_data_file() {
+  qx_test_allegro_none();
+  testing::internal::CaptureStdout();
+  load_dat();
+  testing::internal::GetCapturedStdout();
+}
+
 // Palette of the test pictures: 0 black (wall), 1 white (free), 2 dark grey (wall), 3 light grey (free).
 inline void qx_grey_palette(PALETTE pal) {
   for (int i = 0; i < 256; i++) pal[i].r = pal[i].g = pal[i].b = static_cast<unsigned char>(i < 64 ? i : 63);

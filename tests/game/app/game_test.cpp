@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/data/dat.h"
-#include "tests/support/core_util.h"
+#include "tests/support/data_util.h"
 #include "tests/support/xvfb_util.h"
 
 namespace {
@@ -47,10 +47,7 @@ struct game_run : ::testing::Test {
   std::string window;
 
   static void SetUpTestSuite() {
-    qx_test_allegro_none();
-    testing::internal::CaptureStdout();
-    load_dat();
-    testing::internal::GetCapturedStdout();
+    qx_test_load_data_file();
   }
 
   void SetUp() override {
@@ -63,7 +60,9 @@ struct game_run : ::testing::Test {
     fs::copy_file(fs::current_path() / "data" / "qx.dat", dir.path / "data" / "qx.dat");
   }
   void TearDown() override {
-    if (pid > 0) EXPECT_EQ(qx_wait_child(pid, 100), 0) << "the game was still running";
+    if (pid > 0) {
+      EXPECT_EQ(qx_wait_child(pid, 100), 0) << "the game was still running";
+    }
   }
 
   std::vector<std::string> env() const { return {"DISPLAY=" + x.display}; }
@@ -260,11 +259,7 @@ TEST_F(game_run, successor_notice_until_ok) {
   leave();
   EXPECT_NE(saved().find("TSL_ADVERTISING_DONE = 1"), std::string::npos) << saved();
   start();
-  ASSERT_TRUE(screen_shows(main_menu));
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
-  key("Return");
-  EXPECT_EQ(finish(), 0);
+  leave();
 }
 
 TEST_F(game_run, missing_data_file_ends_with_code_4) {
