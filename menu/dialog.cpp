@@ -9,7 +9,7 @@
 #include "game/view/capture.h"
 #include "game/view/gfxmode.h"
 #include "game/view/viewport.h"
-#include "menu/pending.h"
+#include "game/io/input.h"
 
 namespace {
 

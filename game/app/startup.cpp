@@ -14,6 +14,7 @@
 #include "game/core/ticker.h"
 #include "game/core/version.h"
 #include "game/data/dat.h"
+#include "game/io/input.h"
 #include "game/io/sound.h"
 #include "game/lang/lang.h"
 #include "game/play/battle_hooks.h"
@@ -21,7 +22,6 @@
 #include "game/view/gfxmode.h"
 #include "game/view/viewport.h"
 #include "menu/menu.h"
-#include "menu/pending.h"
 #include "menu/tsl.h"
 #include "net/sock.h"
 #include "platform/plat.h"
@@ -123,7 +123,8 @@ int init_all() {
   qx_exit_add_step(QX_EXIT_AFTER_LIBRARY, qx_sock_exit);
 
   qx_capture_set_mode(STARTUP_CAPTURE);
-  // The battle's display and dressing join the loop's seams.
+  // The keys, the battle's display and its dressing join the loop's seams.
+  qx_input_install();
   qx_viewport_install();
   qx_battle_hooks_install();
 

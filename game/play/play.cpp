@@ -26,7 +26,7 @@
 #include "game/view/gfxmode.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
-#include "menu/pending.h"
+#include "game/io/input.h"
 #include "net/netkey.h"
 #include "net/sock.h"
 #include "menu/quit.h"
@@ -201,6 +201,14 @@ void build_scores(DIALOG *items, bars &b) {
 
 void draw_item(DIALOG *item) { object_message(item, MSG_DRAW, 0); }
 
+// The column's score at that progress, drawn only when its text changed.
+void show_score(column &c, DIALOG *box, int progress) {
+  write_score(c.slot, c.text, progress);
+  if (std::strcmp(c.text, c.shown) == 0) return;
+  draw_item(box);
+  std::snprintf(c.shown, sizeof c.shown, "%s", c.text);
+}
+
 }  // namespace
 
 int display_scores() {
@@ -252,6 +260,10 @@ int display_scores() {
             // A middle column without a team must still end the animation.
             if (k == MIDDLE && tk > 1000) c.done = 1;
           } else if (tk > 1000) {
+            // The column ends on its final values, whatever the last step's share of the second.
+            draw_tube(c, r, 1000);
+            show_bar(c);
+            show_score(c, &items[FIRST_SCORE_BOX + k], 1000);
             DIALOG *name = &items[FIRST_NAME_BOX + k];
             name->flags &= ~D_HIDDEN;
             name->dp = CURRENT_CURSOR[c.slot].name;
@@ -260,13 +272,7 @@ int display_scores() {
           } else {
             draw_tube(c, r, tk);
             show_bar(c);
-            if (tk > 0) {
-              write_score(c.slot, c.text, tk);
-              if (std::strcmp(c.text, c.shown) != 0) {
-                draw_item(&items[FIRST_SCORE_BOX + k]);
-                std::snprintf(c.shown, sizeof c.shown, "%s", c.text);
-              }
-            }
+            if (tk > 0) show_score(c, &items[FIRST_SCORE_BOX + k], tk);
           }
         }
         unscare_mouse();

@@ -86,6 +86,15 @@ struct game_run : ::testing::Test {
     window = qx_read_file(dir.file("win.txt"));
     window = window.substr(0, window.find('\n'));
     ASSERT_FALSE(window.empty());
+    // The pointer out of the way of the pixels the tests look at.
+    ASSERT_TRUE(screen_shows([](const picture &) { return true; }));
+    pointer_to(630, 300);
+  }
+  void pointer_to(int x, int y) {
+    ASSERT_EQ(tool({build + "/tests/qx_xwin", "where", "640", "480"}, dir.file("where.txt")), 0);
+    int ox = 0, oy = 0;
+    ASSERT_EQ(std::sscanf(qx_read_file(dir.file("where.txt")).c_str(), "%d %d", &ox, &oy), 2);
+    ASSERT_EQ(xdo({"mousemove", std::to_string(ox + x), std::to_string(oy + y)}), 0);
   }
   void key(const std::string &k) { ASSERT_EQ(xdo({"key", "--window", window, k}), 0); }
   // The key is let go even when the game has gone meanwhile.
@@ -96,10 +105,7 @@ struct game_run : ::testing::Test {
   }
   // A click at (x, y) of the 640x480 screen, wherever its window lies.
   void click(int x, int y) {
-    ASSERT_EQ(tool({build + "/tests/qx_xwin", "where", "640", "480"}, dir.file("where.txt")), 0);
-    int ox = 0, oy = 0;
-    ASSERT_EQ(std::sscanf(qx_read_file(dir.file("where.txt")).c_str(), "%d %d", &ox, &oy), 2);
-    ASSERT_EQ(xdo({"mousemove", std::to_string(ox + x), std::to_string(oy + y)}), 0);
+    pointer_to(x, y);
     ASSERT_EQ(xdo({"mousedown", "1"}), 0);
     std::this_thread::sleep_for(150ms);
     ASSERT_EQ(xdo({"mouseup", "1"}), 0);
@@ -113,12 +119,13 @@ struct game_run : ::testing::Test {
     *p = {w, h, s.substr(head.size())};
     return true;
   }
-  // Waits until the 640x480 screen passes the test.
-  bool screen_shows(const std::function<bool(const picture &)> &test, int timeout_ms = 8000) {
+  // Waits until the screen (640x480 for the menus, 320x240 in a battle) passes the test.
+  bool screen_shows(const std::function<bool(const picture &)> &test, int timeout_ms = 8000, int w = 640,
+                    int h = 480) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     picture p;
     while (std::chrono::steady_clock::now() < end) {
-      if (shot(640, 480, &p) && test(p)) return true;
+      if (shot(w, h, &p) && test(p)) return true;
       std::this_thread::sleep_for(50ms);
     }
     return false;
@@ -137,6 +144,33 @@ struct game_run : ::testing::Test {
     return p.at(2, 2) == c && p.at(120, 2) == c && p.at(2, 30) == c;
   }
   static bool quit_question(const picture &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
+  // A battle in the default battle mode, 320x240, with the human's red army on it.
+  bool battle_shows() {
+    return screen_shows([](const picture &p) { return red_army(p).count > 100; }, 20000, 320, 240);
+  }
+  struct army {
+    int count;
+    double x, y;
+  };
+  // The human team (slot 0, colour 0) is the red one; the info bar's gauges on the right are left out.
+  static army red_army(const picture &p) {
+    army a{0, 0, 0};
+    for (int y = 0; y < p.h; y++)
+      for (int x = 0; x < 280; x++) {
+        const unsigned c = p.at(x, y);
+        const unsigned r = c >> 16, g = c >> 8 & 255, b = c & 255;
+        if (r > 80 && r > 2 * g && r > 2 * b) {
+          a.count++;
+          a.x += x;
+          a.y += y;
+        }
+      }
+    if (a.count) {
+      a.x /= a.count;
+      a.y /= a.count;
+    }
+    return a;
+  }
 
   int finish(int timeout_ms = 10000) {
     const int code = qx_wait_child(pid, timeout_ms);
@@ -157,8 +191,24 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
   key("Return");
-  // The score screen carries the Back button the main menu hides.
+  // The default teams: the human in slot 0 (red, the grey arrows) and the computer in slot 5.
+  ASSERT_TRUE(battle_shows());
+  std::this_thread::sleep_for(500ms);
+  picture p;
+  ASSERT_TRUE(shot(320, 240, &p));
+  // The army follows its cursor: down the open valley below its start, then back up.
+  const army before = red_army(p);
+  hold("Down", 3000);
+  ASSERT_TRUE(shot(320, 240, &p));
+  const army down = red_army(p);
+  EXPECT_GT(down.y, before.y + 5);
+  hold("Up", 3000);
+  ASSERT_TRUE(shot(320, 240, &p));
+  EXPECT_LT(red_army(p).y, down.y - 5);
+  key("Escape");
+  // The score screen carries the Back button the main menu hides; the pointer is back, somewhere.
   ASSERT_TRUE(screen_shows(quick_back, 20000));
+  pointer_to(630, 300);
   key("b");
   ASSERT_TRUE(screen_shows(main_menu));
   key("Escape");
@@ -200,6 +250,23 @@ TEST_F(game_run, f10_held_ends_the_game_from_a_menu) {
   EXPECT_EQ(finish(), 0);
   EXPECT_TRUE(ends_with(out(), FAREWELL));
   EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos);
+}
+
+TEST_F(game_run, f10_held_and_the_close_request_end_the_game_from_a_battle) {
+  for (int way = 0; way < 2; way++) {
+    SCOPED_TRACE(way ? "close request" : "F10");
+    start();
+    ASSERT_TRUE(screen_shows(main_menu));
+    key("Return");
+    ASSERT_TRUE(battle_shows());
+    if (way == 0)
+      hold("F10", 200);
+    else
+      ASSERT_EQ(tool({build + "/tests/qx_xwin", "close", window}), 0);
+    EXPECT_EQ(finish(), 0);
+    EXPECT_TRUE(ends_with(out(), FAREWELL));
+    EXPECT_NE(out().find("Changing video mode to 320x240"), std::string::npos);
+  }
 }
 
 TEST_F(game_run, close_request_ends_the_game_from_a_menu) {
