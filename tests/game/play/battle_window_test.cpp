@@ -30,6 +30,7 @@
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "tests/support/core_util.h"
+#include "tests/support/battle_window.h"
 #include "tests/support/xgrab.h"
 #include "tests/support/xvfb_util.h"
 
@@ -64,22 +65,9 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   qx_xvfb server;
   ASSERT_FALSE(server.display.empty());
   qx_display_env env(server.display);
-  const std::filesystem::path source = std::filesystem::current_path();
   qx_temp_dir dir;
-  set_uformat(U_ASCII);
-  ASSERT_EQ(allegro_init(), 0);
-  ASSERT_EQ(install_timer(), 0);
-  start_ticker();
-  ASSERT_EQ(install_keyboard(), 0);
-  qx_lang_init();
-  load_default_options();
-  std::snprintf(STARTUP_DAT_PATH, sizeof STARTUP_DAT_PATH, "%s/data/qx.dat", source.c_str());
-  STARTUP_SFX_STATE = STARTUP_WATER_STATE = STARTUP_MUSIC_STATE = 0;
-  ASSERT_NE(malloc_big_data(), nullptr);
-  testing::internal::CaptureStdout();
-  ASSERT_EQ(load_dat(), 1);
-  order_map();
-  testing::internal::GetCapturedStdout();
+  qx_battle_window_start();
+  if (HasFatalFailure()) return;
   // Two computer teams; a 15-second battle, so that it ends by itself whatever happens.
   for (int &c : CONFIG_CONTROL_TYPE) c = QX_CONTROL_NONE;
   CONFIG_CONTROL_TYPE[0] = CONFIG_CONTROL_TYPE[5] = QX_CONTROL_CPU;
@@ -124,12 +112,7 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   std::string window;
   std::thread driver([&] {
     std::this_thread::sleep_for(300ms);
-    const std::string name = qx_lang_string(1);
-    const std::string out = dir.file("window.txt");
-    if (qx_wait_child(qx_spawn({"/usr/bin/xdotool", "search", "--sync", "--limit", "1", "--name", name}, {"DISPLAY=" + server.display}, "", out), 10000) == 0) {
-      window = qx_read_file(out);
-      while (!window.empty() && (window.back() == '\n' || window.back() == '\r')) window.pop_back();
-    }
+    window = qx_x_find_window(server.display, qx_lang_string(1), dir);
     if (!window.empty()) {
       const auto key = [&](const char *k) { run(server.display, {"key", "--window", window, k}); };
       key("F9");  // capture on
@@ -199,18 +182,7 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   EXPECT_NE(bar_hidden.at(300, bottom_line), separator);
   EXPECT_EQ(CONFIG_INFO_BAR, 6);
 
-  free_game_memory();
-  qx_info_reset();
-  qx_viewport_reset();
-  qx_capture_reset();
-  QX_BATTLE_DISPLAY = {};
-  QX_BATTLE_EVENTS = {};
-  CURSOR_KEYS = {};
-  qx_input_reset();
-  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-  qx_gfx_reset();
-  stop_ticker();
-  allegro_exit();
+  qx_battle_window_stop();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 // their team colours and the cursors' glyphs, a held key moves the human's cursor, Esc ends it.
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,23 +14,17 @@
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
-#include "game/core/pool.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
-#include "game/data/texture.h"
-#include "game/io/input.h"
-#include "game/lang/lang.h"
 #include "game/play/battle_hooks.h"
 #include "game/view/gfxmode.h"
 #include "game/view/infobar.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
-#include "tests/support/core_util.h"
+#include "tests/support/battle_window.h"
 #include "tests/support/xgrab.h"
-#include "tests/support/xvfb_util.h"
 
 namespace {
 
@@ -83,22 +76,9 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   qx_xvfb server;
   ASSERT_FALSE(server.display.empty());
   qx_display_env env(server.display);
-  const std::filesystem::path source = std::filesystem::current_path();
   qx_temp_dir dir;
-  set_uformat(U_ASCII);
-  ASSERT_EQ(allegro_init(), 0);
-  ASSERT_EQ(install_timer(), 0);
-  start_ticker();
-  ASSERT_EQ(install_keyboard(), 0);
-  qx_lang_init();
-  load_default_options();
-  std::snprintf(STARTUP_DAT_PATH, sizeof STARTUP_DAT_PATH, "%s/data/qx.dat", source.c_str());
-  STARTUP_SFX_STATE = STARTUP_WATER_STATE = STARTUP_MUSIC_STATE = 0;
-  testing::internal::CaptureStdout();
-  ASSERT_NE(malloc_big_data(), nullptr);
-  ASSERT_EQ(load_dat(), 1);
-  order_map();
-  testing::internal::GetCapturedStdout();
+  qx_battle_window_start();
+  if (HasFatalFailure()) return;
   // Slot 0 a human on the arrow keys, slot 1 the computer; 90 s of game time, so that the battle
   // ends before its time only through Esc.
   for (int &c : CONFIG_CONTROL_TYPE) c = QX_CONTROL_NONE;
@@ -135,13 +115,7 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   seen_frame before, after;
   std::vector<qx_x_picture> shots;
   std::thread driver([&] {
-    const std::string out = dir.file("window.txt");
-    if (qx_wait_child(qx_spawn({"/usr/bin/xdotool", "search", "--sync", "--limit", "1", "--name", qx_lang_string(1)},
-                               {"DISPLAY=" + server.display}, "", out),
-                      10000) == 0) {
-      window = qx_read_file(out);
-      while (!window.empty() && (window.back() == '\n' || window.back() == '\r')) window.pop_back();
-    }
+    window = qx_x_find_window(server.display, qx_lang_string(1), dir);
     const auto xdotool = [&](std::vector<std::string> args) {
       args.insert(args.begin(), "/usr/bin/xdotool");
       return qx_wait_child(qx_spawn(args, {"DISPLAY=" + server.display}), 10000);
@@ -202,16 +176,5 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   EXPECT_EQ(walls, 8);
   EXPECT_EQ(ramp, QX_CURSOR_GLYPH_PIXELS - 8);
 
-  free_game_memory();
-  qx_info_reset();
-  qx_viewport_reset();
-  QX_BATTLE_DISPLAY = {};
-  QX_BATTLE_EVENTS = {};
-  CURSOR_KEYS = {};
-  qx_input_reset();
-  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
-  qx_gfx_reset();
-  qx_palette_reset();
-  stop_ticker();
-  allegro_exit();
+  qx_battle_window_stop();
 }
