@@ -106,6 +106,16 @@ std::vector<event> tone_events(const analysis &a) {
   return out;
 }
 
+std::vector<int> tone_order(const std::vector<event> &ev) {
+  std::vector<int> order;
+  for (const event &e : ev) order.push_back(e.tone);
+  return order;
+}
+
+// What the probe plays, as tones: go loud, go quiet (the starts of two battles), water right,
+// left, right quieter, click, (music), click, (music), click, win.
+const std::vector<int> PROBE_ORDER{500, 500, 1000, 1000, 1000, 2500, 2500, 2500, 1500};
+
 struct sound_home {
   qx_temp_dir dir;
   std::string out = dir.file("out.wav");
@@ -119,7 +129,7 @@ struct sound_home {
 };
 
 // Runs the probe in a private X server with HOME set to the test home; its console output.
-std::string run_probe(const sound_home &home, int &code) {
+std::string run_probe(const sound_home &home, int &code, const std::vector<std::string> &args = {}) {
   const char *build = std::getenv("QX_BUILD_DIR");
   if (build == nullptr) {
     ADD_FAILURE() << "QX_BUILD_DIR is not set";
@@ -131,7 +141,9 @@ std::string run_probe(const sound_home &home, int &code) {
     return "";
   }
   const std::string log = home.dir.file("probe.log");
-  const pid_t pid = qx_spawn({std::string(build) + "/sound_probe"},
+  std::vector<std::string> argv{std::string(build) + "/sound_probe"};
+  argv.insert(argv.end(), args.begin(), args.end());
+  const pid_t pid = qx_spawn(argv,
                              {"HOME=" + home.dir.path.string(), "DISPLAY=" + x.display}, "", log);
   code = qx_wait_child(pid, 60000);
   return qx_read_file(log);
@@ -148,11 +160,7 @@ TEST(sound_capture, effects_water_and_music_come_out_in_order_with_their_pan_and
   ASSERT_TRUE(read_wav(home.out, w));
   const analysis a(w);
   const std::vector<event> ev = tone_events(a);
-  std::vector<int> order;
-  for (const event &e : ev) order.push_back(e.tone);
-  // go loud, go quiet (the starts of two battles), water right, left, right quieter, click,
-  // music, click, music, click, win
-  ASSERT_EQ(order, (std::vector<int>{500, 500, 1000, 1000, 1000, 2500, 2500, 2500, 1500}));
+  ASSERT_EQ(tone_order(ev), PROBE_ORDER);
 
   // The battles' go sound at effect settings 16 and 8: volumes 255 and 40.
   const double go_ratio = a.rms(w.left, ev[0].from, ev[0].to) / a.rms(w.left, ev[1].from, ev[1].to);
@@ -184,6 +192,27 @@ TEST(sound_capture, effects_water_and_music_come_out_in_order_with_their_pan_and
   }
   ASSERT_GT(music[1], 0);
   EXPECT_NEAR(music[0] / music[1], 255.0 / 64, 0.12 * 255 / 64);
+}
+
+TEST(sound_capture, nomusic_installs_no_synthesizer_and_the_tunes_stay_silent) {
+  sound_home home(true);
+  int code = -1;
+  const std::string console = run_probe(home, code, {"-nomusic"});
+  ASSERT_EQ(code, 0) << console;
+  EXPECT_NE(console.find("Installing sound (digi=\"ALSA\", midi=\""), std::string::npos) << console;
+  EXPECT_EQ(console.find("DIGMID"), std::string::npos) << console;
+  wav w;
+  ASSERT_TRUE(read_wav(home.out, w));
+  const analysis a(w);
+  const std::vector<event> ev = tone_events(a);
+  ASSERT_EQ(tone_order(ev), PROBE_ORDER);
+  // Between the click markers, where the tunes played before: nothing but the markers' edges.
+  for (int m = 0; m < 2; m++) {
+    size_t heard = 0;
+    for (size_t i = ev[static_cast<size_t>(5 + m)].to + 1; i + 1 < ev[static_cast<size_t>(6 + m)].from; i++)
+      heard += a.label[i] != SILENT;
+    EXPECT_EQ(heard, 0u) << "music " << m;
+  }
 }
 
 TEST(sound_capture, without_a_sound_card_the_install_fails_and_the_game_goes_on_silent) {

@@ -1,7 +1,8 @@
 // Plays a fixed sequence through the sound module with the real drivers, so that a test can
 // capture what came out: two short battles (their start sound), the water ambience, the music
 // and the win sound. Pure tones stand in for the effects and the water sounds; the music is the
-// data file's, through the synthesizer's patch set. Run from the source tree.
+// data file's, through the synthesizer's patch set. Run from the source tree; the game's sound
+// switches (-nomusic, ...) apply.
 #define ALLEGRO_NO_MAGIC_MAIN
 #include <allegro.h>
 
@@ -54,7 +55,9 @@ void wait_water(int index) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char **argv) {
+  read_command_line(argc, argv);
+  set_startup();
   if (allegro_init() != 0 || install_timer() != 0) return 2;
   qx_sound_init();  // without a card the sequence runs all the same, silently
   DATAFILE *music = load_datafile_object(STARTUP_DAT_PATH, "music_dat");
