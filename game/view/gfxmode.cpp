@@ -33,9 +33,12 @@ void library_close_pages() {
   }
 }
 
+// set_gfx_mode destroys every video bitmap of the mode it leaves, also when it is called from
+// elsewhere (the exit's text mode): the pages are only forgotten here.
+void forget_pages() { VIDEO_PAGE[0] = VIDEO_PAGE[1] = nullptr; }
+
 int library_set_mode(int card, int w, int h, int v_w, int v_h) {
-  // The pages belong to the mode that is about to go.
-  library_close_pages();
+  forget_pages();
   set_color_depth(8);
   return set_gfx_mode(card, w, h, v_w, v_h);
 }
@@ -98,6 +101,7 @@ qx_gfx_backend QX_GFX_BACKEND = LIBRARY_BACKEND;
 void (*QX_GFX_MOUSE_HOOK)() = nullptr;
 
 void qx_gfx_reset() {
+  forget_pages();
   QX_GFX_BACKEND = LIBRARY_BACKEND;
   QX_GFX_MOUSE_HOOK = nullptr;
   QX_SCREEN = nullptr;

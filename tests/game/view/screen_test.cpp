@@ -138,4 +138,12 @@ TEST_F(screen_test, flipped_frames_are_never_black) {
     EXPECT_EQ(last.at(w / 2, h / 2), shown(107));
     EXPECT_EQ(last.count(0), 0);
   }
+  // A mode left through the library directly (the exit's text mode) took its pages with it: the
+  // next mode change frees nothing twice.
+  set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
+  testing::internal::CaptureStdout();
+  int flip_ok = 0;
+  set_resolution(0, 1, 0, &flip_ok);
+  testing::internal::GetCapturedStdout();
+  EXPECT_EQ(flip_ok, 1);
 }
