@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/battle/army.h"
@@ -18,6 +19,7 @@
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "platform/plat.h"
 #include "tools/battle_maps.h"
 
 namespace {
@@ -31,12 +33,39 @@ struct config {
   int fighter_number;
 };
 
+// The mesh, area and army of one battle in one block on large pages, as the pool holds them
+// in the game.
+struct block_free {
+  void operator()(unsigned char *p) const { std::free(p); }
+};
+struct battle_arrays {
+  std::unique_ptr<unsigned char, block_free> block;
+  mesh_cell *mesh = nullptr;
+  area_place *area = nullptr;
+  fighter *army = nullptr;
+
+  bool copy_current() {
+    const size_t m = sizeof(mesh_cell) * CURRENT_MESH_SIZE;
+    const size_t a = sizeof(area_place) * CURRENT_AREA_W * CURRENT_AREA_H;
+    const size_t f = sizeof(fighter) * CURRENT_ARMY_SIZE;
+    const size_t size = (m + a + f + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
+    block.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, size)));
+    if (!block) return false;
+    qx_plat_advise_huge_pages(block.get(), size);
+    mesh = reinterpret_cast<mesh_cell *>(block.get());
+    area = reinterpret_cast<area_place *>(block.get() + m);
+    army = reinterpret_cast<fighter *>(block.get() + m + a);
+    std::memcpy(mesh, CURRENT_MESH, m);
+    std::memcpy(area, CURRENT_AREA, a);
+    std::memcpy(army, CURRENT_ARMY, f);
+    return true;
+  }
+};
+
 // One battle's whole state, kept outside the pool so that two battles can take turns.
 struct battle_copy {
   int variant = 0;
-  std::vector<mesh_cell> mesh;
-  std::vector<area_place> area;
-  std::vector<fighter> army;
+  battle_arrays arrays;
   BITMAP *disp = nullptr;
   cursor cursors[6];
   char path_keys[6][QX_COMPUTER_PATH_LEN];
@@ -59,9 +88,9 @@ void save(battle_copy &b) {
 }
 
 void load(battle_copy &b) {
-  CURRENT_MESH = b.mesh.data();
-  CURRENT_AREA = b.area.data();
-  CURRENT_ARMY = b.army.data();
+  CURRENT_MESH = b.arrays.mesh;
+  CURRENT_AREA = b.arrays.area;
+  CURRENT_ARMY = b.arrays.army;
   CURRENT_AREA_DISP = b.disp;
   std::memcpy(CURRENT_CURSOR, b.cursors, sizeof b.cursors);
   std::memcpy(COMPUTER_PATH_KEYS, b.path_keys, sizeof b.path_keys);
@@ -93,9 +122,7 @@ bool build(const config &c, int variant, battle_copy &b) {
   destroy_bitmap(map);
   if (!ok) return false;
   b.variant = variant;
-  b.mesh.assign(CURRENT_MESH, CURRENT_MESH + CURRENT_MESH_SIZE);
-  b.area.assign(CURRENT_AREA, CURRENT_AREA + static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
-  b.army.assign(CURRENT_ARMY, CURRENT_ARMY + CURRENT_ARMY_SIZE);
+  if (!b.arrays.copy_current()) return false;
   b.disp = CURRENT_AREA_DISP;
   CURRENT_AREA_DISP = nullptr;  // kept by the copy
   initstate(4242, b.random_state, sizeof b.random_state);

@@ -1,11 +1,13 @@
 #include "platform/plat.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <chrono>
@@ -32,6 +34,14 @@ void qx_plat_console_wait_key() {
 }
 
 void qx_plat_lock_memory(const void *, std::size_t) {}
+
+int qx_plat_advise_huge_pages(void *addr, std::size_t size) {
+  const std::uintptr_t a = reinterpret_cast<std::uintptr_t>(addr);
+  const std::uintptr_t first = (a + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
+  if (addr == nullptr || size < QX_PLAT_HUGE_PAGE || first > a + size - QX_PLAT_HUGE_PAGE) return 0;
+  const std::size_t whole = (a + size - first) & ~(QX_PLAT_HUGE_PAGE - 1);
+  return madvise(reinterpret_cast<void *>(first), whole, MADV_HUGEPAGE) == 0 ? 1 : 0;
+}
 
 int qx_plat_is_regular_file(const char *path) {
   struct stat st;

@@ -13,6 +13,12 @@ void qx_plat_console_wait_key();
 // Interrupt code and data need no locking here.
 void qx_plat_lock_memory(const void *addr, std::size_t size);
 
+// Asks for large pages on the whole 2 MB pages inside [addr, addr + size): fewer address
+// translations for big arrays read at scattered places. 1 when the system took the advice.
+int qx_plat_advise_huge_pages(void *addr, std::size_t size);
+// The size of a large page, to which a block should be aligned to get them.
+constexpr std::size_t QX_PLAT_HUGE_PAGE = 2u << 20;
+
 // 1 when the path names a regular file (links followed): pipes, devices and directories in a
 // folder of user files would block or mislead the readers.
 int qx_plat_is_regular_file(const char *path);

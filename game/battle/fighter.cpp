@@ -4,7 +4,8 @@
 
 #include <allegro.h>
 
-#include <vector>
+#include <cstdlib>
+#include <memory>
 
 #include "game/battle/army.h"
 #include "game/core/cmdline.h"
@@ -13,6 +14,7 @@
 #include "game/battle/kernels/fighter_fast.h"
 #include "game/battle/mesh.h"
 #include "game/core/ticker.h"
+#include "platform/plat.h"
 
 const int FIGHTER_MOVE_DIR[2][12][5] = {
     {{0, 1, 10, 2, 9}, {1, 2, 0, 4, 10}, {2, 1, 4, 0, 5}, {3, 4, 1, 5, 0},
@@ -41,44 +43,68 @@ int COLORS_PER_TEAM = 21;
 int COLOR_FIRST_ENTRY[6] = {128, 149, 170, 191, 212, 233};
 
 namespace {
-// The fast loop's occupancy grid and the state it was filled for; it is kept from pass to pass
-// and filled again when the battle changed under it.
+// The fast loop's kept state and the battle it was filled for; it is kept from pass to pass
+// and filled again when the battle changed under it. Its arrays share one block so that large
+// pages can cover them.
+struct block_free {
+  void operator()(unsigned char *p) const { std::free(p); }
+};
 struct occupancy {
-  std::vector<uint8_t> bytes;
-  std::vector<int16_t> health;
-  std::vector<int32_t> home, place;
-  std::vector<uint8_t> dirs;  // the fast loop's direction table, cleared by every pass
+  std::unique_ptr<unsigned char, block_free> block;
+  size_t block_size = 0;
   boost_fighter_kept kept{};
   const area_place *area = nullptr;
   const fighter *army = nullptr;
-  int w = 0, h = 0, army_size = 0, teams = 0;
+  int w = 0, h = 0, army_size = 0, teams = 0, mesh_size = 0;
   bool valid = false;
 } GRID;
 
+// Points the kept arrays into the block, growing it when needed; false without memory.
+bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
+  const auto line = [](size_t n) { return (n + 63) & ~static_cast<size_t>(63); };
+  const size_t sizes[5] = {line(pixels), line(2 * pixels), line(4 * fighters), line(4 * fighters),
+                           line(8 * cells)};
+  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4];
+  if (need > GRID.block_size) {
+    const size_t size = (need + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
+    GRID.block.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, size)));
+    GRID.block_size = GRID.block ? size : 0;
+    if (!GRID.block) return false;
+    qx_plat_advise_huge_pages(GRID.block.get(), size);
+  }
+  unsigned char *p = GRID.block.get();
+  GRID.kept.grid = p;
+  GRID.kept.health = reinterpret_cast<int16_t *>(p += sizes[0]);
+  GRID.kept.home = reinterpret_cast<int32_t *>(p += sizes[1]);
+  GRID.kept.place = reinterpret_cast<int32_t *>(p += sizes[2]);
+  GRID.kept.dirs = p + sizes[3];
+  GRID.kept.mesh_size = static_cast<int>(cells);
+  return true;
+}
+
+// The kept state of this battle, or null when there is no room for it.
 const boost_fighter_kept *fast_grid(int teams) {
+  const int cells = CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0;
   const bool same = GRID.valid && GRID.area == CURRENT_AREA && GRID.army == CURRENT_ARMY &&
                     GRID.w == CURRENT_AREA_W && GRID.h == CURRENT_AREA_H &&
-                    GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams;
-  if (!same) {
-    GRID.bytes.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
-    GRID.health.resize(static_cast<size_t>(CURRENT_AREA_W) * CURRENT_AREA_H);
-    GRID.home.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
-    GRID.place.resize(static_cast<size_t>(CURRENT_ARMY_SIZE));
-    GRID.kept = {GRID.bytes.data(), GRID.health.data(), GRID.home.data(), GRID.place.data(), nullptr, 0};
-    boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
-                    CURRENT_AREA_H, teams);
-    GRID.area = CURRENT_AREA;
-    GRID.army = CURRENT_ARMY;
-    GRID.w = CURRENT_AREA_W;
-    GRID.h = CURRENT_AREA_H;
-    GRID.army_size = CURRENT_ARMY_SIZE;
-    GRID.teams = teams;
-    GRID.valid = true;
-  }
-  // The mesh may change under the same area (tests build several).
-  GRID.dirs.resize(static_cast<size_t>(CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0) * 8);
-  GRID.kept.dirs = GRID.dirs.data();
-  GRID.kept.mesh_size = CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0;
+                    GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams &&
+                    GRID.mesh_size == cells;
+  if (same) return &GRID.kept;
+  GRID.valid = false;
+  const size_t pixels = static_cast<size_t>(CURRENT_AREA_W > 0 ? CURRENT_AREA_W : 0) *
+                        static_cast<size_t>(CURRENT_AREA_H > 0 ? CURRENT_AREA_H : 0);
+  if (!lay_out_grid(pixels, static_cast<size_t>(CURRENT_ARMY_SIZE), static_cast<size_t>(cells)))
+    return nullptr;
+  boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
+                  CURRENT_AREA_H, teams);
+  GRID.area = CURRENT_AREA;
+  GRID.army = CURRENT_ARMY;
+  GRID.w = CURRENT_AREA_W;
+  GRID.h = CURRENT_AREA_H;
+  GRID.army_size = CURRENT_ARMY_SIZE;
+  GRID.teams = teams;
+  GRID.mesh_size = cells;
+  GRID.valid = true;
   return &GRID.kept;
 }
 

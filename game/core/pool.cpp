@@ -9,6 +9,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/log.h"
 #include "game/core/exit.h"
+#include "platform/plat.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void *malloc_big_data() {
       log_print_str(" Mb");
     }
     if (BIG_DATA_PTR) BIG_DATA_SIZE = STARTUP_BIG_DATA * 1048576;
+    // The mesh and the area are read at scattered places every round.
+    if (BIG_DATA_PTR) qx_plat_advise_huge_pages(BIG_DATA_PTR, static_cast<std::size_t>(BIG_DATA_SIZE));
   }
   display_success(BIG_DATA_PTR != nullptr);
   reset_big_data();
