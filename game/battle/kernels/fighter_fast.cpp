@@ -19,6 +19,7 @@
 #include <climits>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "game/battle/army.h"
 #include "game/battle/mesh.h"
@@ -109,7 +110,7 @@ struct hot {
   uint8_t *grid, *back, *disp, *dirs;
   int16_t *health;
   int32_t *home, *place;
-  int w, n, shift, minus_clock;
+  int w, n, minus_clock;
   unsigned teams;
   bool cell_stage;
   bool place_stage;
@@ -129,8 +130,7 @@ struct pass {
   int16_t *health;  // with the grid: the health of each pixel's occupant
   int32_t *home;    // with the grid: the cell under each fighter
   int32_t *place;   // with the grid: the pixel index of each fighter
-  uint8_t *dirs;    // with the grid, or null: the direction table, entry (cell << shift) + team
-  int shift;
+  uint8_t *dirs;    // with the grid, or null: the direction table, entry cell * 8 + team
   bool cell_stage, place_stage;
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
@@ -224,10 +224,8 @@ struct pass {
     __builtin_prefetch(a - v.w - 1, 1);
     __builtin_prefetch(a - 1, 1);
     __builtin_prefetch(a + v.w - 1, 1);
-    if (v.disp != nullptr) {
-      __builtin_prefetch(v.disp + p, 1);
-      __builtin_prefetch(v.back + p);
-    }
+    __builtin_prefetch(v.disp + p, 1);
+    __builtin_prefetch(v.back + p);
   }
 
   // The cell of fighter k while its team's direction there is unknown.
@@ -237,7 +235,7 @@ struct pass {
     const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
     const int32_t c = v.home[k];
     if (t < v.teams && c >= 0) {
-      uint8_t *known = v.dirs + (static_cast<size_t>(c) << v.shift) + t;
+      uint8_t *known = v.dirs + (static_cast<size_t>(c) << 3) + t;
       if (!Table) {
         entry = c * 8 + static_cast<int32_t>(t);
       } else if (*known == DIR_UNKNOWN) {
@@ -268,19 +266,21 @@ struct pass {
     }
   }
 
-  template <bool Table>
+  // Checked: i may be so near either end of the army that a stage has no fighter.
+  template <bool Table, bool Checked>
   QX_INLINE void fetch(const hot &v, int i) {
     const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR, e = i + AHEAD_TABLE;
-    if (Table && v.cell_stage && e < v.n) {
+    if (Table && v.cell_stage && (!Checked || e < v.n)) {
       const int32_t c = v.home[e];
-      if (c >= 0) __builtin_prefetch(v.dirs + (static_cast<size_t>(c) << v.shift), 1);
+      if (c >= 0) __builtin_prefetch(v.dirs + (static_cast<size_t>(c) << 3), 1);
     }
-    if (k >= 0 && k < v.n) {
+    if (!Checked || (k >= 0 && k < v.n)) {
       if (v.place_stage) fetch_place(v, k);
       if (v.cell_stage) fetch_cell<Table>(v, k);
     }
-    if (v.cell_stage && m >= 0 && m < v.n) fetch_near(v, m);
+    if (v.cell_stage && (!Checked || (m >= 0 && m < v.n))) fetch_near(v, m);
   }
+
 
   // The main direction of fighter f of team t in cell c.
   int direction(const fighter &f, unsigned t, mesh_cell *c) {
@@ -323,7 +323,7 @@ struct pass {
     const bool cursor = c->side[t].target >= 0;
     const int d = direction(f, t, c);
     if (Table && !cursor && d >= 0 && d < 12)
-      dirs[(static_cast<size_t>(ci) << shift) + t] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
+      dirs[(static_cast<size_t>(ci) << 3) + t] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
     return d;
   }
 
@@ -422,7 +422,7 @@ struct pass {
     const int32_t ci = v.home[i];
     if (ci < 0) return;
     const int pos = v.place[i];
-    int d = Table ? v.dirs[(static_cast<size_t>(ci) << v.shift) + t] : DIR_UNKNOWN;
+    int d = Table ? v.dirs[(static_cast<size_t>(ci) << 3) + t] : DIR_UNKNOWN;
     if (d >= 12) d = find_direction<Table>(*f, t, ci);
     const int *o = off + d * 5;
     tries k;
@@ -446,12 +446,10 @@ struct pass {
       std::memcpy(&packed, f, sizeof packed);
       packed += static_cast<uint32_t>(xy[d * 5 + j]);
       std::memcpy(f, &packed, sizeof packed);
-      if (v.disp != nullptr) {
-        v.disp[pos + step] = v.disp[pos];
-        v.disp[pos] = v.back[pos];
-      }
+      v.disp[pos + step] = v.disp[pos];
+      v.disp[pos] = v.back[pos];
     } else if (k.friend_ahead) {
-      if (v.disp != nullptr) v.disp[pos + o[0]] = friend_colour[t];
+      v.disp[pos + o[0]] = friend_colour[t];
     } else {
       blocked(t, pos, o);
     }
@@ -460,10 +458,15 @@ struct pass {
   template <bool Vector, bool Table>
   QX_INLINE void run_grid() {
     const hot v{army, area, mesh, grid, back, disp, dirs, health, home, place,
-                area_w, army_size, shift, minus_clock, teams, cell_stage, place_stage};
-    for (int i = -AHEAD_TABLE; i < 0; ++i) fetch<Table>(v, i);
-    for (int i = 0; i < army_size; ++i) {
-      fetch<Table>(v, i);
+                area_w, army_size, minus_clock, teams, cell_stage, place_stage};
+    const int body = army_size - AHEAD_TABLE;
+    for (int i = -AHEAD_TABLE; i < 0; ++i) fetch<Table, true>(v, i);
+    for (int i = 0; i < body; ++i) {
+      fetch<Table, false>(v, i);
+      turn<Vector, Table>(v, i);
+    }
+    for (int i = body < 0 ? 0 : body; i < army_size; ++i) {
+      fetch<Table, true>(v, i);
       turn<Vector, Table>(v, i);
     }
   }
@@ -600,6 +603,13 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.minus_clock = minus_clock;
   p.back = draw ? back : nullptr;
   p.disp = draw ? disp : nullptr;
+  // With the kept state the loop always draws; without pictures it draws into a scratch pair.
+  std::vector<uint8_t> scratch;
+  if (!draw && kept != nullptr) {
+    scratch.assign(2 * static_cast<size_t>(area_w) * static_cast<size_t>(area_h), 0);
+    p.back = scratch.data();
+    p.disp = scratch.data() + static_cast<size_t>(area_w) * static_cast<size_t>(area_h);
+  }
   p.teams = teams < 0 ? 0u : static_cast<unsigned>(teams > 6 ? 6 : teams);
   const int mesh_size = kept != nullptr ? kept->mesh_size : 0;
   p.mesh_size = mesh_size;
@@ -609,8 +619,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.place = kept != nullptr ? kept->place : nullptr;
   const bool table = kept != nullptr && kept->dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
   p.dirs = table ? kept->dirs : nullptr;
-  p.shift = p.teams <= 1 ? 0 : p.teams <= 2 ? 1 : p.teams <= 4 ? 2 : 3;
-  if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) << p.shift);
+  if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) * 8);
   p.cell_stage = tune.cell_prefetch < 0
                      ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > STAGE_BYTES
                      : tune.cell_prefetch != 0;

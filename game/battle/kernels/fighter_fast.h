@@ -14,8 +14,8 @@ struct boost_fighter_kept {
   int16_t *health;  // area_w x area_h: the occupant's health
   int32_t *home;    // army_size: the cell under each fighter
   int32_t *place;   // army_size: the pixel index of each fighter
-  // mesh_size x 8 bytes or null: the direction of each team's cell in this pass, cleared by
-  // every pass (entries per cell: the playing teams rounded up to 1, 2, 4 or 8).
+  // mesh_size x 8 bytes or null: the direction of each team's cell in this pass (cell * 8 +
+  // team), cleared by every pass.
   uint8_t *dirs;
   int mesh_size;
 };
