@@ -109,7 +109,7 @@ struct hot {
   mesh_cell *mesh;
   uint8_t *grid, *back, *disp, *dirs;
   int16_t *health;
-  int32_t *home, *place;
+  boost_fighter_spot *spots;
   int w, n, minus_clock;
   unsigned teams;
   bool cell_stage;
@@ -128,8 +128,7 @@ struct pass {
   unsigned teams;
   uint8_t *grid;
   int16_t *health;  // with the grid: the health of each pixel's occupant
-  int32_t *home;    // with the grid: the cell under each fighter
-  int32_t *place;   // with the grid: the pixel index of each fighter
+  boost_fighter_spot *spots;  // with the grid: the cell and pixel of each fighter
   uint8_t *dirs;    // with the grid, or null: the direction table, entry cell * 8 + team
   bool cell_stage, place_stage;
   int fault;
@@ -216,7 +215,7 @@ struct pass {
 #endif
 
   QX_INLINE void fetch_place(const hot &v, int k) const {
-    const int p = v.place[k];
+    const int p = v.spots[k].pixel;
     __builtin_prefetch(v.grid + p - v.w - 1, 1);
     __builtin_prefetch(v.grid + p - 1, 1);
     __builtin_prefetch(v.grid + p + v.w - 2, 1);
@@ -233,7 +232,7 @@ struct pass {
   QX_INLINE void fetch_cell(const hot &v, int k) {
     int32_t entry = -1;
     const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
-    const int32_t c = v.home[k];
+    const int32_t c = v.spots[k].cell;
     if (t < v.teams && c >= 0) {
       uint8_t *known = v.dirs + (static_cast<size_t>(c) << 3) + t;
       if (!Table) {
@@ -271,7 +270,7 @@ struct pass {
   QX_INLINE void fetch(const hot &v, int i) {
     const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR, e = i + AHEAD_TABLE;
     if (Table && v.cell_stage && (!Checked || e < v.n)) {
-      const int32_t c = v.home[e];
+      const int32_t c = v.spots[e].cell;
       if (c >= 0) __builtin_prefetch(v.dirs + (static_cast<size_t>(c) << 3), 1);
     }
     if (!Checked || (k >= 0 && k < v.n)) {
@@ -419,9 +418,9 @@ struct pass {
     const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
     if (t >= v.teams) return;
     count[t] += 1;
-    const int32_t ci = v.home[i];
+    const int32_t ci = v.spots[i].cell;
     if (ci < 0) return;
-    const int pos = v.place[i];
+    const int pos = v.spots[i].pixel;
     int d = Table ? v.dirs[(static_cast<size_t>(ci) << 3) + t] : DIR_UNKNOWN;
     if (d >= 12) d = find_direction<Table>(*f, t, ci);
     const int *o = off + d * 5;
@@ -438,8 +437,8 @@ struct pass {
       v.grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
       v.grid[pos] = GRID_EMPTY;
       v.health[pos + step] = f->health;
-      v.home[i] = v.area[pos + step].cell;
-      v.place[i] = pos + step;
+      v.spots[i].cell = v.area[pos + step].cell;
+      v.spots[i].pixel = pos + step;
       v.area[pos + step].fighter = i;
       v.area[pos].fighter = QX_MESH_NONE;
       uint32_t packed;
@@ -457,7 +456,7 @@ struct pass {
 
   template <bool Vector, bool Table>
   QX_INLINE void run_grid() {
-    const hot v{army, area, mesh, grid, back, disp, dirs, health, home, place,
+    const hot v{army, area, mesh, grid, back, disp, dirs, health, spots,
                 area_w, army_size, minus_clock, teams, cell_stage, place_stage};
     const int body = army_size - AHEAD_TABLE;
     for (int i = -AHEAD_TABLE; i < 0; ++i) fetch<Table, true>(v, i);
@@ -550,8 +549,7 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
   for (int i = 0; i < army_size; ++i) {
     const int p = army[i].y * area_w + army[i].x;
     const bool inside = p >= 0 && p < n;
-    kept->home[i] = inside ? area[p].cell : QX_MESH_NONE;
-    kept->place[i] = inside ? p : 0;
+    kept->spots[i] = {inside ? area[p].cell : QX_MESH_NONE, inside ? p : 0};
   }
 }
 
@@ -615,8 +613,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.mesh_size = mesh_size;
   p.grid = kept != nullptr ? kept->grid : nullptr;
   p.health = kept != nullptr ? kept->health : nullptr;
-  p.home = kept != nullptr ? kept->home : nullptr;
-  p.place = kept != nullptr ? kept->place : nullptr;
+  p.spots = kept != nullptr ? kept->spots : nullptr;
   const bool table = kept != nullptr && kept->dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
   p.dirs = table ? kept->dirs : nullptr;
   if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) * 8);

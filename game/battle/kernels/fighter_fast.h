@@ -8,12 +8,17 @@ struct fighter;
 struct area_place;
 struct mesh_cell;
 
+// Where a fighter stands: the cell and the pixel index y * area_w + x.
+struct boost_fighter_spot {
+  int32_t cell;
+  int32_t pixel;
+};
+
 // What the fast loop keeps from one pass to the next; owned by the fighter pass.
 struct boost_fighter_kept {
   uint8_t *grid;    // area_w x area_h: wall, empty, or the occupant's team and full-health mark
   int16_t *health;  // area_w x area_h: the occupant's health
-  int32_t *home;    // army_size: the cell under each fighter
-  int32_t *place;   // army_size: the pixel index of each fighter
+  boost_fighter_spot *spots;  // army_size: where each fighter stands
   // mesh_size x 8 bytes or null: the direction of each team's cell in this pass (cell * 8 +
   // team), cleared by every pass.
   uint8_t *dirs;

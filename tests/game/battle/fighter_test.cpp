@@ -439,9 +439,9 @@ std::string random_battle_difference(int n, bool kept_state) {
   // The kept state lives through all four passes.
   std::vector<uint8_t> grid(npix);
   std::vector<int16_t> health(npix);
-  std::vector<int32_t> home(a.army.size() + 1), place(a.army.size() + 1);
+  std::vector<boost_fighter_spot> spots(a.army.size() + 1);
   std::vector<uint8_t> dirs(8 * a.cells.size());
-  const boost_fighter_kept kept{grid.data(), health.data(), home.data(), place.data(), dirs.data(),
+  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(),
                                 static_cast<int>(a.cells.size())};
   const boost_fighter_kept *use = kept_state ? &kept : nullptr;
   if (use)
