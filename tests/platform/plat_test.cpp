@@ -5,6 +5,9 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "tests/support/core_util.h"
 
@@ -105,6 +108,24 @@ TEST(console_key, reads_nothing_without_a_terminal) {
   qx_plat_console_wait_key();
   EXPECT_EQ(std::getchar(), 'k');
   ASSERT_NE(std::freopen("/dev/null", "r", stdin), nullptr);
+}
+
+// Large pages are asked for only where a whole one lies inside the block; the block stays usable.
+TEST(huge_pages, advised_only_on_whole_pages_inside_the_block) {
+  const std::size_t big = 3 * QX_PLAT_HUGE_PAGE;
+  unsigned char *block = static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, big));
+  ASSERT_NE(block, nullptr);
+  EXPECT_EQ(qx_plat_advise_huge_pages(nullptr, big), 0);
+  EXPECT_EQ(qx_plat_advise_huge_pages(block, QX_PLAT_HUGE_PAGE - 1), 0);
+  EXPECT_EQ(qx_plat_advise_huge_pages(block + 1, QX_PLAT_HUGE_PAGE), 0) << "no whole page inside";
+  // The system may have large pages switched off; then the advice is refused, never an error.
+  const std::string mode = qx_read_file("/sys/kernel/mm/transparent_hugepage/enabled");
+  if (!mode.empty() && mode.find("[never]") == std::string::npos) {
+    EXPECT_EQ(qx_plat_advise_huge_pages(block + 1, big - 1), 1);
+  }
+  std::memset(block, 7, big);
+  EXPECT_EQ(block[big - 1], 7);
+  std::free(block);
 }
 
 }  // namespace
