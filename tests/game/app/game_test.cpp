@@ -329,8 +329,52 @@ TEST_F(game_run, successor_notice_until_ok) {
   leave();
 }
 
+TEST_F(game_run, net_game_shows_its_error_box_and_keeps_the_focus) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  // The box covers (160, 180), 320 x 120 at 640x480; its text of four lines gets the library's frame.
+  const auto box = [](const picture &p) {
+    const unsigned c = menu_colour(17);
+    return p.at(160, 180) == c && p.at(479, 299) == c && p.at(320, 299) == c && !button_at(p, 109, 68);
+  };
+  key("Down");
+  for (const char *close : {"Return", "space", "Escape"}) {
+    SCOPED_TRACE(close);
+    key("Return");
+    ASSERT_TRUE(screen_shows(box));
+    key(close);
+    ASSERT_TRUE(screen_shows(main_menu));
+  }
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+}
+
+TEST_F(game_run, one_team_is_not_enough) {
+  config("[MAIN]\nDUMMY = 5003000\n[CONTROL_TYPE]\n0 = 1\n5 = 0\n");
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  const auto box = [](const picture &p) {
+    const unsigned c = menu_colour(17);
+    return p.at(160, 180) == c && p.at(320, 180) == c && !button_at(p, 109, 68) && !quick_back(p);
+  };
+  key("Return");
+  ASSERT_TRUE(screen_shows(box));
+  key("Return");
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+  // No battle mode was set: the only mode change is the menu's.
+  const std::string text = out();
+  EXPECT_EQ(text.find("Changing video mode to 320x240"), std::string::npos);
+}
+
+// With -stop the pause waits for a key on the console, which is no terminal here: no wait.
 TEST_F(game_run, missing_data_file_ends_with_code_4) {
-  pid = qx_spawn({build + "/qx", "-silent", "-nojoy", "-dat", "data/none.dat"}, env(), dir.path.string(),
+  pid = qx_spawn({build + "/qx", "-silent", "-nojoy", "-stop", "-dat", "data/none.dat"}, env(), dir.path.string(),
                  dir.file("out.txt"));
   EXPECT_EQ(finish(), 4);
   const std::string text = out();
