@@ -226,6 +226,38 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos) << saved();
 }
 
+TEST_F(game_run, score_screen_buttons) {
+  const auto scores_waiting = [](const picture &p) {
+    const unsigned c = menu_colour(17);
+    return quick_back(p) && p.at(2, 446) == c && p.at(516, 2) == c && p.at(516, 446) == c;
+  };
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Return");
+  ASSERT_TRUE(battle_shows());
+  key("Escape");
+  // Quit and Play come once the middle column is complete (2.5 s with two teams).
+  ASSERT_TRUE(screen_shows(scores_waiting, 20000));
+  pointer_to(630, 300);
+  key("q");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("w");
+  ASSERT_TRUE(screen_shows(scores_waiting));
+  // Play after a battle from the Play entry: one more battle, whose score screen's Play leads to
+  // the main menu.
+  key("h");
+  ASSERT_TRUE(battle_shows());
+  key("Escape");
+  ASSERT_TRUE(screen_shows(scores_waiting, 20000));
+  pointer_to(630, 300);
+  key("h");
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+}
+
 TEST_F(game_run, quit_question_keys) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
