@@ -26,11 +26,9 @@ constexpr int KEY_DIR[16] = {0, 1, 3, 2, 5, 0, 4, 3, 7, 8, 0, 1, 6, 7, 5, 0};
 
 mesh_cell *cell_at(int x, int y) { return area_cell_at(x, y); }
 
-bool valid_team(int team) { return team >= 0 && team < QX_CURSOR_NUMBER; }
-
 void set_target(const cursor &k, int32_t value) {
   mesh_cell *c = cell_at(k.x, k.y);
-  if (c != nullptr && valid_team(k.team)) c->side[k.team].target = value;
+  if (c != nullptr && qx_valid_team(k.team)) c->side[k.team].target = value;
 }
 
 int read_keys(int slot) {
@@ -162,7 +160,7 @@ void move_all_cursors() {
 
 void apply_all_cursor() {
   for (const cursor &k : CURRENT_CURSOR) {
-    if (!k.active || !valid_team(k.team)) continue;
+    if (!k.active || !qx_valid_team(k.team)) continue;
     mesh_cell *c = cell_at(k.x, k.y);
     if (c == nullptr) continue;
     uint32_t old = static_cast<uint32_t>(c->side[k.team].grad_dir);

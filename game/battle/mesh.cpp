@@ -84,8 +84,6 @@ void fill_cells(BITMAP *bmp, Colour colour) {
   }
 }
 
-bool valid_team(int team) { return team >= 0 && team < QX_MESH_TEAMS; }
-
 // The minimum map size of the rules in force; the index comes from a server in network games.
 void min_map_res(int *w, int *h) {
   int r = QX_CONFIG_CURRENT_RULES.min_map_res;
@@ -234,9 +232,9 @@ BITMAP *create_gradient_bitmap(int team) {
   clear_to_color(bmp, 16);
   if (CURRENT_MESH == nullptr) return bmp;
   const int per_team = COLORS_PER_TEAM > 0 ? COLORS_PER_TEAM : 1;
-  const int first = valid_team(team) ? COLOR_FIRST_ENTRY[team] : 0;
+  const int first = qx_valid_team(team) ? COLOR_FIRST_ENTRY[team] : 0;
   fill_cells(bmp, [&](const mesh_cell &c, int) {
-    const int32_t g = valid_team(team) ? mesh_gradient(c.side[team].grad_dir) : 0;
+    const int32_t g = qx_valid_team(team) ? mesh_gradient(c.side[team].grad_dir) : 0;
     return first + (g + QX_GRADIENT_UNREACHED) % per_team;
   });
   return bmp;
@@ -247,7 +245,7 @@ BITMAP *create_direction_bitmap(int team) {
   clear_to_color(bmp, 16);
   if (CURRENT_MESH == nullptr) return bmp;
   fill_cells(bmp, [&](const mesh_cell &c, int) {
-    const int d = valid_team(team) ? mesh_direction(c.side[team].grad_dir) : 0;
+    const int d = qx_valid_team(team) ? mesh_direction(c.side[team].grad_dir) : 0;
     return 134 + (d % 4) * 10 + (d / 4) * 42;
   });
   return bmp;

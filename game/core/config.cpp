@@ -201,6 +201,15 @@ struct default_visitor : option_visitor {
   }
 };
 
+// The rules' defaults come from the option list too. The rules menu's Defaults also resets the
+// network bots switch, which is no part of the rules record.
+struct rule_default_visitor : option_visitor {
+  void int_option(const char *, const char *, int &value, int def, int, int, bool rule) override {
+    if (rule || &value == &CONFIG_ALLOW_NETWORK_BOTS) value = def;
+  }
+  void text_option(const char *, const char *, char *, int, const char *) override {}
+};
+
 struct load_visitor : option_visitor {
   void int_option(const char *section, const char *key, int &value, int, int lo, int hi, bool rule) override {
     value = read_config_int(section, key, value);
@@ -343,18 +352,8 @@ void load_default_options() {
 }
 
 void load_default_rules() {
-  CONFIG_CURSOR_INCREASE_SPEED = 0;
-  CONFIG_FIGHTER_ATTACK = 8;
-  CONFIG_FIGHTER_DEFENSE = 8;
-  CONFIG_FIGHTER_NEW_HEALTH = 8;
-  CONFIG_NUMBER_INFLUENCE = 8;
-  CONFIG_FIGHTER_NUMBER = 16;
-  CONFIG_GAME_TIME = 8;
-  CONFIG_CPU_ADVANTAGE = 0;
-  CONFIG_CPU_VS_HUMAN = 1;
-  CONFIG_ASM_ALGORITHM = 1;
-  CONFIG_MIN_MAP_RES = 4;
-  CONFIG_ALLOW_NETWORK_BOTS = 0;
+  rule_default_visitor v;
+  walk_options(v);
 }
 
 int load_config_options() {

@@ -10,6 +10,8 @@ constexpr int QX_RAW_TEXTURE_SLOTS = 1024;
 // Team slots of a battle; the team names of the engine (cursors, mesh sides, army, network
 // records) all stand for this one number.
 constexpr int QX_TEAM_NUMBER = 6;
+// A team number or slot that indexes the per-team tables.
+constexpr bool qx_valid_team(int team) { return team >= 0 && team < QX_TEAM_NUMBER; }
 constexpr int QX_WAVE_COMPONENTS = 4;
 constexpr int QX_PLAYER_NAME_LEN = 10;
 constexpr int QX_SERVER_ADDRESS_LEN = 50;
