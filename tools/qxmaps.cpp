@@ -18,7 +18,7 @@ namespace {
 
 constexpr uint8_t WALL = 0, FREE = 1;
 
-struct Spec {
+struct MapLine {
     std::string name, design, wall, floor, readable;
     int w = 0, h = 0;
     uint32_t seed = 1;
@@ -561,7 +561,7 @@ const std::map<std::string, Design> &designs() {
     return d;
 }
 
-bool parse_list(const std::string &text, std::vector<Spec> &out) {
+bool parse_list(const std::string &text, std::vector<MapLine> &out) {
     std::istringstream in(text);
     std::string line;
     int ln = 0;
@@ -569,7 +569,7 @@ bool parse_list(const std::string &text, std::vector<Spec> &out) {
         ln++;
         if (line.empty() || line[0] == '#') continue;
         std::istringstream ls(line);
-        Spec s;
+        MapLine s;
         if (!(ls >> s.name >> s.w >> s.h >> s.design >> s.seed >> s.wall >> s.floor)) {
             std::fprintf(stderr, "maps: line %d: expected NAME W H DESIGN SEED WALL FLOOR NAME\n", ln);
             return false;
@@ -589,7 +589,7 @@ bool parse_list(const std::string &text, std::vector<Spec> &out) {
 
 // The map's own texture: wall and floor materials painted to the map's size, 16 colours each,
 // with the floor shaded beside the walls and the wall edges lit, so the map reads in relief.
-Picture paint_maptex(const Picture &m, const Spec &s) {
+Picture paint_maptex(const Picture &m, const MapLine &s) {
     Picture wall, floor, out(m.w, m.h);
     paint_material(s.wall, m.w, m.h, false, s.seed * 31u + 1, wall);
     paint_material(s.floor, m.w, m.h, false, s.seed * 31u + 2, floor);
@@ -623,9 +623,9 @@ int main(int argc, char **argv) {
         return 2;
     }
     std::string text, out = argv[2];
-    std::vector<Spec> specs;
-    if (!read_text(argv[1], text) || !parse_list(text, specs)) return 1;
-    for (const Spec &s : specs) {
+    std::vector<MapLine> lines;
+    if (!read_text(argv[1], text) || !parse_list(text, lines)) return 1;
+    for (const MapLine &s : lines) {
         Picture p(s.w, s.h, FREE);
         p.pal[0] = {0, 0, 0};
         for (size_t i = 1; i < p.pal.size(); i++) p.pal[i] = {63, 63, 63};
