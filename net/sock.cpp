@@ -6,11 +6,12 @@
 #include <cstring>
 #include <mutex>
 
+#include "game/core/exit.h"
 #include "game/core/log.h"
 #include "platform/plat_sock.h"
 
 int QX_SOCK_LOG = 0;
-int QX_SOCK_TIMEOUT_MS = QX_SOCK_TIMEOUT_DEFAULT;
+std::atomic<int> QX_SOCK_TIMEOUT_MS{QX_SOCK_TIMEOUT_DEFAULT};
 
 namespace {
 
@@ -286,7 +287,10 @@ int on_conn(qx_sock_handle *sock, int (*transfer)(conn_use &, A...), A... args) 
 
 }  // namespace
 
-int qx_sock_init() { return 1; }
+int qx_sock_init() {
+  qx_exit_add_step(QX_EXIT_AFTER_LIBRARY, qx_sock_exit);
+  return 1;
+}
 
 void qx_sock_exit() { qx_sock_reset(); }
 

@@ -22,11 +22,12 @@ constexpr int QX_SOCK_BLOCK_MAX = 16384;
 
 // Traffic log switch (-netlog): every line and block is logged.
 extern int QX_SOCK_LOG;
-// Milliseconds a wrapper or a connect waits before it fails; tests shorten it.
-extern int QX_SOCK_TIMEOUT_MS;
+// Milliseconds a wrapper or a connect waits before it fails; tests shorten it. Workers read it.
+extern std::atomic<int> QX_SOCK_TIMEOUT_MS;
 // The longest single wait inside an attempt.
 constexpr int QX_SOCK_SLICE_MS = 20;
 
+// The exit routine stops the layer (closing every connection) once qx_sock_init has run.
 int qx_sock_init();
 void qx_sock_exit();
 // Closes every connection and restores the settings (tests).

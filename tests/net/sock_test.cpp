@@ -179,7 +179,7 @@ TEST_F(sock, a_silent_peer_fails_a_wait_at_the_time_out) {
 }
 
 TEST_F(sock, the_real_time_out_is_fifteen_seconds) {
-  EXPECT_EQ(QX_SOCK_TIMEOUT_MS, 15000);
+  EXPECT_EQ(QX_SOCK_TIMEOUT_MS.load(), 15000);
   game_server server({{"", {silence()}}});
   ASSERT_EQ(server.connect(&client), 1);
   char got[QX_SOCK_LINE_SIZE];
