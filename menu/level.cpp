@@ -1,25 +1,10 @@
 #include "menu/level.h"
 
-#include <climits>
-
+#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
 
-int qx_level_read_number(const char *text) {
-  if (text == nullptr) return 0;
-  const char *p = text;
-  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) p++;
-  bool negative = false;
-  if (*p == '+' || *p == '-') negative = *p++ == '-';
-  long long v = 0;
-  for (; *p >= '0' && *p <= '9'; p++) {
-    v = v * 10 + (*p - '0');
-    if (v > static_cast<long long>(INT_MAX) + 1) v = static_cast<long long>(INT_MAX) + 1;
-  }
-  if (negative) v = -v;
-  if (v > INT_MAX) v = INT_MAX;
-  return static_cast<int>(v);
-}
+int qx_level_read_number(const char *text) { return qx_atoi_saturated(text); }
 
 namespace {
 // The typed number minus one when it lies in 0 to last, else current.
