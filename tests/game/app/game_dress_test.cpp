@@ -1,6 +1,8 @@
-// The real program's sound, captured for real: qx runs in a private X server with a test home
-// whose ALSA default device writes into a WAV file, and a data file whose effects and water
-// sound are pure tones. Menu, a battle, the score screen, the end; the WAV is then measured.
+// The real program in a private X server: its sound captured for real (a test home whose ALSA
+// default device writes into a WAV file, and a data file whose effects and water sound are pure
+// tones: menu, a battle, the score screen, the end; the WAV is then measured), and F9 in a
+// battle.
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -10,6 +12,8 @@
 #include "tests/support/core_util.h"
 #include "tests/support/sound_capture.h"
 #include "tests/support/xvfb_util.h"
+
+#include <allegro.h>
 
 namespace {
 
@@ -22,7 +26,7 @@ int run_tool(const std::vector<std::string> &argv, const std::vector<std::string
   return qx_wait_child(qx_spawn(argv, env, dir, log), 20000);
 }
 
-TEST(game_sound, menu_battle_and_scores_sound_in_order_at_their_volumes) {
+TEST(game_dress, menu_battle_and_scores_sound_in_order_at_their_volumes) {
   const char *b = std::getenv("QX_BUILD_DIR");
   if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
   const std::string build = b;
@@ -125,6 +129,63 @@ TEST(game_sound, menu_battle_and_scores_sound_in_order_at_their_volumes) {
   }
   EXPECT_GT(music_in_battle, 50u);
   EXPECT_LT(music_before, 10u);
+}
+
+TEST(game_dress, f9_in_a_battle_saves_the_battle_page_in_the_working_directory) {
+  const char *b = std::getenv("QX_BUILD_DIR");
+  if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
+  const std::string build = b;
+  qx_temp_dir work;
+  qx_xvfb x;
+  ASSERT_FALSE(x.display.empty());
+  const std::vector<std::string> env{"DISPLAY=" + x.display};
+  const fs::path w = work.path;
+  fs::create_directories(w / "data");
+  for (const char *c : {"map", "texture", "music"}) fs::create_directories(w / "custom" / c);
+  fs::copy_file(fs::current_path() / "data" / "qx.dat", w / "data" / "qx.dat");
+  qx_write_file(work.file("data/qxdos.cfg"), "[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 1\n");
+  const std::string out = work.file("out.txt");
+  const pid_t pid = qx_spawn({build + "/qx", "-silent", "-nojoy"}, env, w.string(), out);
+  const std::string found = work.file("win.txt");
+  ASSERT_EQ(run_tool({"/usr/bin/xdotool", "search", "--sync", "--name", "^Ondrel 5.6.5$"}, env, w.string(), found), 0)
+      << qx_read_file(out);
+  std::string window = qx_read_file(found);
+  window = window.substr(0, window.find('\n'));
+  const auto key = [&](const char *k) { run_tool({"/usr/bin/xdotool", "key", "--window", window, k}, env, w.string()); };
+  std::this_thread::sleep_for(1000ms);
+  key("Return");  // Play
+  std::this_thread::sleep_for(2500ms);
+  key("F9");
+  std::this_thread::sleep_for(300ms);
+  key("F9");
+  std::this_thread::sleep_for(300ms);
+  run_tool({"/usr/bin/xdotool", "keydown", "--window", window, "F10"}, env, w.string());
+  std::this_thread::sleep_for(300ms);
+  run_tool({"/usr/bin/xdotool", "keyup", "--window", window, "F10"}, env, w.string());
+  ASSERT_EQ(qx_wait_child(pid, 20000), 0) << qx_read_file(out);
+  const std::string console = qx_read_file(out);
+  EXPECT_NE(console.find("Dumping video output to \"qx000000.bmp\" - success!\n"), std::string::npos) << console;
+
+  // The battle page of the game mode: the info bar on the right (its time box in colour 16), the
+  // battle picture in the viewport with fighters in team colours.
+  set_uformat(U_ASCII);
+  ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
+  PALETTE pal;
+  BITMAP *page = load_bitmap(work.file("qx000000.bmp").c_str(), pal);
+  ASSERT_NE(page, nullptr);
+  EXPECT_EQ(page->w, 320);
+  EXPECT_EQ(page->h, 240);
+  EXPECT_EQ(getpixel(page, 319, 0), 16);
+  int teams = 0, map = 0;
+  for (int y = 0; y < page->h; y++)
+    for (int x = 0; x < page->w / 2; x++) {
+      const int c = getpixel(page, x, y);
+      teams += c >= 128;
+      map += c >= 64 && c < 128;
+    }
+  EXPECT_GT(teams, 20);
+  EXPECT_GT(map, 1000);
+  destroy_bitmap(page);
 }
 
 }  // namespace
