@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,6 +59,7 @@ struct game_run : ::testing::Test {
     fs::create_directories(dir.path / "data");
     for (const char *c : {"map", "texture", "music"}) fs::create_directories(dir.path / "custom" / c);
     fs::copy_file(fs::current_path() / "data" / "qx.dat", dir.path / "data" / "qx.dat");
+    qx_write_file(dir.file(".allegrorc"), "[sound]\nalsa_device = default\n");
   }
   void TearDown() override {
     if (pid > 0) {
@@ -65,7 +67,9 @@ struct game_run : ::testing::Test {
     }
   }
 
-  std::vector<std::string> env() const { return {"DISPLAY=" + x.display}; }
+  // HOME is the test's own: the library's .allegrorc there asks ALSA's default device, which a
+  // home without .asoundrc does not have, so a sound install fails as on a machine without a card.
+  std::vector<std::string> env() const { return {"DISPLAY=" + x.display, "HOME=" + dir.path.string()}; }
 
   int tool(const std::vector<std::string> &argv, const std::string &log = "") {
     return qx_wait_child(qx_spawn(argv, env(), dir.path.string(), log), 10000);
@@ -217,7 +221,16 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   EXPECT_EQ(finish(), 0);
   const std::string text = out();
   EXPECT_TRUE(ends_with(text, FAREWELL)) << text;
-  EXPECT_EQ(text.find("Installing sound"), std::string::npos);
+  // The start-up steps in their order; -silent: no sound line, -nojoy: no joystick line.
+  const std::regex steps(
+      "^Starting Allegro \\(https://liballeg.org/\\) - success!\n\nAllegro ID : Allegro 4[.0-9]*, Unix\n\n"
+      "Loading config options from \"data/qxdos.cfg\" - failed...\n"
+      "Installing timer \\(driver=\"[^\"]+\"\\) - success!\n"
+      "Installing keyboard \\(driver=\"[^\"]+\"\\) - success!\n"
+      "Installing mouse \\(driver=\"[^\"]+\"\\) - success!\n"
+      "Setting up network - success!\n"
+      "Allocating 8 Mb - success!\n\nLoading data from \"data/qx.dat\" - success!\n");
+  EXPECT_TRUE(std::regex_search(text, steps)) << text;
   EXPECT_NE(text.find("Changing video mode to 640x480"), std::string::npos);
   EXPECT_EQ(qx_read_file(dir.file("data/qxdos.log")), text);
   struct stat st;
@@ -374,6 +387,11 @@ TEST_F(game_run, net_game_shows_its_error_box_and_keeps_the_focus) {
     SCOPED_TRACE(close);
     key("Return");
     ASSERT_TRUE(screen_shows(box));
+    // A click leaves it open.
+    click(320, 240);
+    std::this_thread::sleep_for(300ms);
+    ASSERT_TRUE(screen_shows(box, 100));
+    pointer_to(630, 300);
     key(close);
     ASSERT_TRUE(screen_shows(main_menu));
   }
@@ -402,6 +420,23 @@ TEST_F(game_run, one_team_is_not_enough) {
   // No battle mode was set: the only mode change is the menu's.
   const std::string text = out();
   EXPECT_EQ(text.find("Changing video mode to 320x240"), std::string::npos);
+}
+
+TEST_F(game_run, a_failed_sound_install_is_fatal_only_with_check) {
+  pid = qx_spawn({build + "/qx", "-nojoy", "-check"}, env(), dir.path.string(), dir.file("out.txt"));
+  EXPECT_EQ(finish(), 1);
+  std::string text = out();
+  EXPECT_NE(text.find("Installing sound - failed...\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("An error occured during the init process."), std::string::npos) << text;
+  // The library had started: the configuration is saved on the way out.
+  EXPECT_NE(text.find("Leaving Allegro"), std::string::npos);
+  EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos);
+  start({"-nojoy"});
+  ASSERT_TRUE(screen_shows(main_menu));
+  hold("F10", 200);
+  EXPECT_EQ(finish(), 0);
+  text = out();
+  EXPECT_NE(text.find("Installing sound - failed...\nSetting up network"), std::string::npos) << text;
 }
 
 // With -stop the pause waits for a key on the console, which is no terminal here: no wait.
