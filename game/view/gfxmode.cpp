@@ -26,7 +26,7 @@ namespace {
 
 BITMAP *VIDEO_PAGE[2] = {nullptr, nullptr};
 
-void library_close_pages() {
+void close_pages() {
   for (BITMAP *&p : VIDEO_PAGE) {
     if (p != nullptr) destroy_bitmap(p);
     p = nullptr;
@@ -43,9 +43,10 @@ int library_set_mode(int card, int w, int h, int v_w, int v_h) {
   return set_gfx_mode(card, w, h, v_w, v_h);
 }
 
-// Scrolling the virtual screen shows black in an X11 window, so the pages must be the
-// library's video bitmaps, and they must be the two halves of the screen that the game draws
-// on at its page offset.
+// Scrolling the virtual screen of an X11 window can show black (rows drawn while the clip
+// rectangle spanned both pages never reach the window), so the pages must be the library's
+// video bitmaps, and they must be the two halves of the screen that the game draws on at its
+// page offset.
 int library_open_pages(int w, int h) {
   if (screen == nullptr || screen->w < w || screen->h < 2 * h) return 0;
   for (BITMAP *&p : VIDEO_PAGE) p = create_video_bitmap(w, h);
@@ -56,7 +57,7 @@ int library_open_pages(int w, int h) {
          p->y_ofs == k * h && p->w == w && p->h == h;
   }
   ok = ok && show_video_bitmap(VIDEO_PAGE[0]) == 0;
-  if (!ok) library_close_pages();
+  if (!ok) close_pages();
   return ok ? 1 : 0;
 }
 
@@ -70,9 +71,8 @@ const char *library_driver_name() { return gfx_driver != nullptr ? gfx_driver->n
 
 void library_set_title(const char *title) { set_window_title(title); }
 
-constexpr qx_gfx_backend LIBRARY_BACKEND = {library_set_mode,    library_open_pages, library_close_pages,
-                                            library_show_page,   library_surface,    library_driver_name,
-                                            library_set_title};
+constexpr qx_gfx_backend LIBRARY_BACKEND = {library_set_mode,  library_open_pages,  library_show_page,
+                                            library_surface,   library_driver_name, library_set_title};
 
 int clamp_mode(int mode) { return mode < 0 ? 0 : (mode >= QX_GFX_MODES ? QX_GFX_MODES - 1 : mode); }
 

@@ -23,7 +23,6 @@ struct qx_gfx_backend {
   // 1 when two pages exist at rows 0 and h of the surface and showing one shows what was
   // drawn there; else 0 with nothing left open.
   int (*open_pages)(int w, int h);
-  void (*close_pages)();
   void (*show_page)(int k);
   BITMAP *(*surface)();
   const char *(*driver_name)();

@@ -47,7 +47,6 @@ int fake_open_pages(int, int) {
   PAGES_OPENED++;
   return PAGES_OK ? 1 : 0;
 }
-void fake_close_pages() {}
 void fake_show_page(int k) { SHOWN.push_back(k); }
 BITMAP *fake_surface() { return SURFACE; }
 const char *fake_driver_name() { return "Fake window"; }
@@ -74,8 +73,7 @@ class gfxmode : public testing::Test {
     qx_lang_init();
     qx_gfx_reset();
     qx_palette_reset();
-    QX_GFX_BACKEND = {fake_set_mode, fake_open_pages, fake_close_pages, fake_show_page,
-                      fake_surface,  fake_driver_name, fake_set_title};
+    QX_GFX_BACKEND = {fake_set_mode, fake_open_pages, fake_show_page, fake_surface, fake_driver_name, fake_set_title};
     QX_PALETTE_SINK = {count_set, no_get, no_fade_in, no_fade_out};
     QX_GFX_MOUSE_HOOK = [] { MOUSE_CALLS++; };
     TRIES.clear();
