@@ -87,3 +87,14 @@ struct battle_grid {
     return i == QX_MESH_NONE ? nullptr : &army[i];
   }
 };
+
+// Cursor slot s, active, of that team and control type, at (x, y).
+inline cursor &qx_place_cursor(int s, int team, int type, int x, int y) {
+  cursor &k = CURRENT_CURSOR[s];
+  k.active = 1;
+  k.team = team;
+  k.control_type = type;
+  k.x = x;
+  k.y = y;
+  return k;
+}

@@ -22,15 +22,7 @@ class Computer : public testing::Test {
     GLOBAL_CLOCK = 2;
     srandom(7);
   }
-  cursor &slot(int s, int team, int type, int x = 0, int y = 0) {
-    cursor &k = CURRENT_CURSOR[s];
-    k.active = 1;
-    k.team = team;
-    k.control_type = type;
-    k.x = x;
-    k.y = y;
-    return k;
-  }
+  cursor &slot(int s, int team, int type, int x = 0, int y = 0) { return qx_place_cursor(s, team, type, x, y); }
 };
 
 TEST_F(Computer, TargetFilterFallsBackToAnyTeamThenToAnyFighter) {

@@ -38,12 +38,7 @@ class Cursors : public testing::Test {
   }
   void TearDown() override { CURSOR_KEYS = {}; }
   cursor &human(int x, int y) {
-    cursor &k = CURRENT_CURSOR[0];
-    k.active = 1;
-    k.team = 0;
-    k.control_type = QX_CONTROL_HUMAN;
-    k.x = x;
-    k.y = y;
+    cursor &k = qx_place_cursor(0, 0, QX_CONTROL_HUMAN, x, y);
     k.value = QX_CURSOR_START_VALUE;
     return k;
   }
