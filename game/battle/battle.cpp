@@ -6,6 +6,7 @@
 
 #include "game/battle/army.h"
 #include "game/battle/cursor.h"
+#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/gradient.h"
@@ -115,6 +116,17 @@ void qx_battle_round(void (*observer)(qx_round_step step)) {
   if (!PAUSE_ON) check_loose_team();
   GLOBAL_CLOCK += 1;
   heard(QX_ROUND_LOSS);
+}
+
+void qx_battle_reset() {
+  QX_BATTLE_EVENTS = {};
+  free_game_memory();
+  QX_BATTLE_DISPLAY = {};
+  CURSOR_KEYS = {};
+  CURSOR_KEY_EXCHANGE = nullptr;
+  QX_NETWORK_ERROR_DETECTED = 0;
+  WATCHDOG_KEYS_IN_BUFFER = 0;
+  reset_code();
 }
 
 void free_game_memory() {

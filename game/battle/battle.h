@@ -26,6 +26,10 @@ int check_loose_team();
 // Empties the pool and destroys both map bitmaps; safe when nothing was built.
 void free_game_memory();
 
+// Frees the battle and empties every seam the battle reads (display, events, key source, key
+// exchange), the network error and the typed keys: for tests.
+void qx_battle_reset();
+
 // What the battle tells the modules above it (sound, info bar); null entries are skipped.
 struct qx_battle_events {
   void (*go)();         // the battle loop starts

@@ -42,7 +42,7 @@ struct battle_setup : ::testing::Test {
     POOL_ASKED.clear();
   }
   void TearDown() override {
-    free_game_memory();
+    qx_battle_reset();
     BIG_DATA_ALLOCATOR = std::malloc;
     QX_NETWORK_ON = 0;
   }

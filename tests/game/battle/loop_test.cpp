@@ -52,9 +52,7 @@ struct loop : ::testing::Test {
     TICKER_VALUE = 100000;
   }
   void TearDown() override {
-    battle_maps::release();
-    QX_BATTLE_DISPLAY = {};
-    QX_BATTLE_EVENTS = {};
+    qx_battle_reset();
     qx_ticker_reset();
   }
   // Two computer teams on a small map, plain variant; the loop's seams installed.
@@ -209,7 +207,6 @@ TEST_F(loop, a_failed_network_exchange_ends_the_battle_at_the_next_frame) {
   exchanges = 0;
   CURSOR_KEY_EXCHANGE = [](cursor *, int) { return ++exchanges < 5 ? 1 : 0; };
   EXPECT_EQ(game(), 0);
-  CURSOR_KEY_EXCHANGE = nullptr;
   EXPECT_EQ(exchanges, 5);  // the sub-steps after the failure did not wait on the peers
   EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);
   ASSERT_FALSE(FRAMES.empty());
