@@ -21,28 +21,32 @@ template <typename Put>
 inline void qx_wave_walk(const qx_wave_row &r, Put put) {
   int fx = r.fx, fy = r.fy, sy = r.sy, sx = 0;
   const int last_x = r.src_w - 1, last_y = r.src_h - 1;
+  // The source row under the pointer, taken again only when the walk changes rows.
+  const auto row_of = [&](int y) { return r.src[y < 0 ? 0 : (y > last_y ? last_y : y)]; };
+  const unsigned char *row = row_of(sy);
   for (int tx = 0; tx < r.dst_w; tx++) {
-    const int cx = sx < 0 ? 0 : (sx > last_x ? last_x : sx);
-    const int cy = sy < 0 ? 0 : (sy > last_y ? last_y : sy);
-    put(tx, r.src[cy][cx]);
-    r.acc[tx] += r.x_corres[tx][r.ty];
+    put(tx, row[sx < 0 ? 0 : (sx > last_x ? last_x : sx)]);
+    const int acc = r.acc[tx] += r.x_corres[tx][r.ty];
     fx += r.wx[tx];
-    while (fx + r.acc[tx] < 0) {
+    while (fx + acc < 0) {
       fx += r.w4;
       sx--;
     }
-    while (fx + r.acc[tx] >= r.w4) {
+    while (fx + acc >= r.w4) {
       fx -= r.w4;
       sx++;
     }
     fy += r.wy[tx];
-    while (fy < 0) {
-      fy += r.h4;
-      sy--;
-    }
-    while (fy >= r.h4) {
-      fy -= r.h4;
-      sy++;
+    if (fy < 0 || fy >= r.h4) {
+      while (fy < 0) {
+        fy += r.h4;
+        sy--;
+      }
+      while (fy >= r.h4) {
+        fy -= r.h4;
+        sy++;
+      }
+      row = row_of(sy);
     }
   }
 }
