@@ -141,4 +141,26 @@ TEST_F(widgets, disabled_button_keeps_its_label_colours) {
   EXPECT_TRUE(has_ink(12, 11, 107, 23, 16));
 }
 
+char *three_rows(int index, int *size) {
+  static char rows[3][8] = {"alpha", "beta", "gamma"};
+  if (index < 0) {
+    *size = 3;
+    return nullptr;
+  }
+  return rows[index];
+}
+
+TEST_F(widgets, list_focus_rectangle_runs_to_the_right_edge_without_a_scroll_bar) {
+  const int th = text_height(font);
+  DIALOG l = item(my_list_proc, 10, 10, 100, 4 + 4 * th);
+  l.dp = reinterpret_cast<void *>(three_rows);
+  l.d1 = 1;
+  l.proc(MSG_DRAW, &l, 0);
+  const int top = 12 + th;
+  // The library's rectangle stops at x + w - 3; this one runs from x + 1 to x + w.
+  for (int x : {11, 12, 109, 110}) EXPECT_TRUE(at(x, top) == 16 || at(x, top) == 17) << x;
+  EXPECT_NE(at(110, top), at(109, top));
+  EXPECT_TRUE(has_ink(20, top, 100, top + th - 1, 17));
+}
+
 }  // namespace
