@@ -145,10 +145,18 @@ bool wait_slice(conn_use &u, int want_write, int min_bytes, long long deadline, 
   return true;
 }
 
+// Lines come from the peer: control bytes are shown as '?', never sent to the terminal.
 void log_traffic(const char *dir, const char *text) {
   if (!QX_SOCK_LOG) return;
+  char shown[QX_SOCK_LINE_SIZE];
+  int n = 0;
+  for (; text[n] != '\0' && n < QX_SOCK_LINE_SIZE - 1; n++) {
+    const unsigned char c = static_cast<unsigned char>(text[n]);
+    shown[n] = c < 32 || c > 126 ? '?' : text[n];
+  }
+  shown[n] = '\0';
   log_print_str(dir);
-  log_println_str(text);
+  log_println_str(shown);
 }
 
 void log_block(const char *dir, int size) {

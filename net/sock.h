@@ -20,7 +20,7 @@ constexpr int QX_SOCK_TIMEOUT_DEFAULT = 15000;
 // system's receive buffer, so they are refused.
 constexpr int QX_SOCK_BLOCK_MAX = 16384;
 
-// Traffic log switch (-netlog): every line and block is logged.
+// Traffic log switch (-netlog): every line (control bytes as '?') and block is logged.
 extern int QX_SOCK_LOG;
 // Milliseconds a wrapper or a connect waits before it fails; tests shorten it. Workers read it.
 extern std::atomic<int> QX_SOCK_TIMEOUT_MS;
@@ -38,7 +38,8 @@ int qx_sock_open_count();
 long qx_sock_system_calls();
 
 // host: dotted address or name; the whole text is looked up. 1: connected, *sock holds it;
-// 0: not connected, *sock untouched. Bounded by QX_SOCK_TIMEOUT_MS, or by ms.
+// 0: not connected, *sock untouched. Bounded by QX_SOCK_TIMEOUT_MS, or by ms. A connection
+// the handle held before is closed.
 int qx_sock_connect(qx_sock_handle *sock, const char *host, int port);
 int qx_sock_connect_within(qx_sock_handle *sock, const char *host, int port, int ms);
 void qx_sock_close(qx_sock_handle *sock);

@@ -296,8 +296,11 @@ TEST_F(sock, the_traffic_log_shows_lines_and_blocks) {
   qx_sock_send_buffer(&a, "0123", 4);
   char got[4];
   qx_sock_recv_buffer(&b, got, 4);
+  qx_sock_send_buffer(&a, "OK \x1b[2J\xff\n", 9);
+  recv_line(&b);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "net> PING\nnet< PING\nnet> block of 4 bytes\nnet< block of 4 bytes\n");
+            "net> PING\nnet< PING\nnet> block of 4 bytes\nnet< block of 4 bytes\nnet> block of 9 bytes\n"
+            "net< OK ?[2J?\n");
   qx_sock_close(&a);
   qx_sock_close(&b);
 }
