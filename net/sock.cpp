@@ -12,6 +12,7 @@
 
 int QX_SOCK_LOG = 0;
 std::atomic<int> QX_SOCK_TIMEOUT_MS{QX_SOCK_TIMEOUT_DEFAULT};
+std::atomic<int> QX_SOCK_SLICE_MS{20};
 
 namespace {
 
@@ -140,7 +141,7 @@ bool wait_slice(conn_use &u, int want_write, int min_bytes, long long deadline, 
   long long left = deadline - now_ms();
   if (left <= 0) return false;
   counted();
-  int b = qx_plat_sock_wait(u.fd, want_write, min_bytes, static_cast<int>(std::min<long long>(left, QX_SOCK_SLICE_MS)));
+  int b = qx_plat_sock_wait(u.fd, want_write, min_bytes, static_cast<int>(std::min<long long>(left, QX_SOCK_SLICE_MS.load())));
   if (bits) *bits = b;
   return true;
 }
@@ -309,6 +310,7 @@ void qx_sock_reset() {
       if (c.value >= 0) end_slot(c);
   }
   QX_SOCK_TIMEOUT_MS = QX_SOCK_TIMEOUT_DEFAULT;
+  QX_SOCK_SLICE_MS = 20;
   QX_SOCK_LOG = 0;
 }
 
@@ -374,7 +376,7 @@ int qx_sock_accept(qx_sock_handle *listener, qx_sock_handle *out, int ms) {
     if (!u.alive()) return 0;
     long long left = deadline - now_ms();
     counted();
-    int fd = qx_plat_sock_accept(u.fd, static_cast<int>(std::clamp<long long>(left, 0, QX_SOCK_SLICE_MS)));
+    int fd = qx_plat_sock_accept(u.fd, static_cast<int>(std::clamp<long long>(left, 0, QX_SOCK_SLICE_MS.load())));
     if (fd >= 0) {
       int v = add_conn(fd);
       if (v < 0) return 0;

@@ -24,8 +24,9 @@ constexpr int QX_SOCK_BLOCK_MAX = 16384;
 extern int QX_SOCK_LOG;
 // Milliseconds a wrapper or a connect waits before it fails; tests shorten it. Workers read it.
 extern std::atomic<int> QX_SOCK_TIMEOUT_MS;
-// The longest single wait inside an attempt.
-constexpr int QX_SOCK_SLICE_MS = 20;
+// The longest single wait inside an attempt (20 ms); a test lengthens it to show that a close
+// wakes a waiting call by itself.
+extern std::atomic<int> QX_SOCK_SLICE_MS;
 
 // The exit routine stops the layer (closing every connection) once qx_sock_init has run.
 int qx_sock_init();

@@ -171,7 +171,7 @@ TEST_F(sock, a_silent_peer_fails_a_wait_at_the_time_out) {
                        : qx_sock_recv_str_ex(&client, got);
       EXPECT_EQ(r, 0);
     });
-    const int want = i == 2 ? QX_SOCK_SLICE_MS : 250;
+    const int want = i == 2 ? QX_SOCK_SLICE_MS.load() : 250;
     EXPECT_GE(ms, want - 10) << i;
     EXPECT_LT(ms, want + 300) << i;
   }
@@ -189,26 +189,25 @@ TEST_F(sock, the_real_time_out_is_fifteen_seconds) {
 }
 
 TEST_F(sock, a_close_from_another_thread_wakes_the_blocked_wait_at_once) {
+  // Waits in slices of two seconds: only the close itself can end them early.
+  QX_SOCK_SLICE_MS = 2000;
   game_server server({{"", {silence()}}});
-  ASSERT_EQ(server.connect(&client), 1);
-  std::atomic<long long> closed_at{0}, woke_at{0};
-  auto now = [] {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
-  };
   for (int kind = 0; kind < 2; kind++) {
-    if (kind == 1) {
-      ASSERT_EQ(server.connect(&client), 1);
-    }
+    ASSERT_EQ(server.connect(&client), 1);
+    std::atomic<bool> waiting{false};
+    std::chrono::steady_clock::time_point woke;
     std::thread worker([&] {
       char got[QX_SOCK_LINE_SIZE];
+      waiting = true;
       EXPECT_EQ(kind == 0 ? qx_sock_recv_str(&client, got) : qx_sock_recv_buffer(&client, got, 12), 0);
-      woke_at = now();
+      woke = std::chrono::steady_clock::now();
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    closed_at = now();
+    while (!waiting) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const auto closed = std::chrono::steady_clock::now();
     qx_sock_close(&client);
     worker.join();
-    EXPECT_LT(woke_at - closed_at, 10000) << kind;  // microseconds
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(woke - closed).count(), 200) << kind;
     EXPECT_EQ(client.load(), -1);
   }
 }
