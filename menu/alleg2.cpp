@@ -155,6 +155,16 @@ void my_draw_textbox(const char *text, int *listsize, int draw, int offset, int 
 }
 
 int my_textbox_proc(int msg, DIALOG *d, int c) {
+  // The lines are counted with this module's layout, which also ends in a box too narrow for
+  // one character (the library's never does).
+  if (msg == MSG_START) {
+    FONT *saved = font;
+    if (d->dp2) font = static_cast<FONT *>(d->dp2);
+    my_draw_textbox(static_cast<const char *>(d->dp), &d->d1, 0, 0, !(d->flags & D_SELECTED), 8, d->x, d->y, d->w,
+                    d->h, d->bg);
+    font = saved;
+    return D_O_K;
+  }
   if (msg != MSG_DRAW) return d_textbox_proc(msg, d, c);
   FONT *saved = font;
   if (d->dp2) font = static_cast<FONT *>(d->dp2);

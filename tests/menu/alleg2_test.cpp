@@ -99,6 +99,8 @@ TEST_F(widgets, long_text_box_has_the_scroll_frame_and_no_outline) {
 TEST_F(widgets, narrow_text_box_ends) {
   DIALOG t = item(my_textbox_proc, 0, 0, 0, 0);
   t.dp = const_cast<char *>("a box with no room at all");
+  EXPECT_EQ(t.proc(MSG_START, &t, 0), D_O_K);
+  EXPECT_GT(t.d1, 1);
   EXPECT_EQ(t.proc(MSG_DRAW, &t, 0), D_O_K);
   EXPECT_GT(t.d1, 1);
 }
