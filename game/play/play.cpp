@@ -33,6 +33,10 @@
 
 int QX_SCORE_TOMBOLA_RESULT[6] = {};
 
+void qx_play_reset() {
+  for (int &n : QX_SCORE_TOMBOLA_RESULT) n = 0;
+}
+
 namespace {
 
 bool still_playing(const cursor &c) { return c.active && c.loss_time < 0; }

@@ -15,3 +15,5 @@ int display_scores();
 int get_cursor(int rank);
 // The score text of a slot at an animation progress of 0 to 1000.
 void write_score(int slot, char *out, int progress);
+// The lottery numbers back to 0.
+void qx_play_reset();

@@ -42,6 +42,7 @@ std::string score(int slot, int progress) {
 struct scores : ::testing::Test {
   void SetUp() override {
     qx_lang_init();
+    qx_play_reset();
     STARTUP_TOMBOLA = 0;
   }
   void TearDown() override { STARTUP_TOMBOLA = 0; }
