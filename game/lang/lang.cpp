@@ -1,4 +1,4 @@
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 #include "game/core/config.h"
 

@@ -32,25 +32,3 @@ const char *qx_lang_string(int id);
 const char *qx_lang_language(int k);
 // The language the automatic choice stands for: always English.
 int qx_lang_auto();
-
-// The language modules. Each lookup answers its module's marker ("??? en", "??? fr",
-// "??? de"; Danish and Polish answer "??? en") for a bad id or before its fill has run.
-void qx_langen_init();
-const char *qx_langen_string(int id);
-void qx_langfr_init();
-const char *qx_langfr_string(int id);
-void qx_langde_init();
-const char *qx_langde_string(int id);
-void qx_langdk_init();
-const char *qx_langdk_string(int id);
-void qx_langpl_init();
-const char *qx_langpl_string(int id);
-
-// English texts that other tables carry untranslated: the licence (GNU GPL version 2) and the
-// successor notice.
-extern const char QX_LANGEN_LICENSE[];
-extern const char QX_LANGEN_SUCCESSOR_NOTICE[];
-
-// Shared by the language modules: entry id of a table of QX_LANG_TEXT_NUMBER texts, or the
-// marker when id is out of range or the entry is not filled yet.
-const char *qx_lang_lookup(const char *const *table, int id, const char *marker);

@@ -1,5 +1,5 @@
 // German texts, id for id as the English table.
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Danish texts, id for id as the English table. The successor notice stays in English.
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 namespace {
 

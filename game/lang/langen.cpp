@@ -1,5 +1,5 @@
 // English texts; the table every other language follows id for id.
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 namespace {
 

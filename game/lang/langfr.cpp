@@ -1,5 +1,5 @@
 // French texts, id for id as the English table.
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 namespace {
 

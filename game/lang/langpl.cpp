@@ -1,6 +1,6 @@
 // Polish texts, id for id as the English table. The licence and the successor notice stay in
 // English.
-#include "game/lang/lang.h"
+#include "game/lang/lang_local.h"
 
 namespace {
 

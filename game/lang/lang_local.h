@@ -1,0 +1,27 @@
+// Inside the text tables: the five language modules and what they share. Only game/lang and its
+// tests include this; everyone else goes through lang.h.
+#pragma once
+
+#include "game/lang/lang.h"
+
+// The language modules. Each lookup answers its module's marker ("??? en", "??? fr",
+// "??? de"; Danish and Polish answer "??? en") for a bad id or before its fill has run.
+void qx_langen_init();
+const char *qx_langen_string(int id);
+void qx_langfr_init();
+const char *qx_langfr_string(int id);
+void qx_langde_init();
+const char *qx_langde_string(int id);
+void qx_langdk_init();
+const char *qx_langdk_string(int id);
+void qx_langpl_init();
+const char *qx_langpl_string(int id);
+
+// English texts that other tables carry untranslated: the licence (GNU GPL version 2) and the
+// successor notice.
+extern const char QX_LANGEN_LICENSE[];
+extern const char QX_LANGEN_SUCCESSOR_NOTICE[];
+
+// Shared by the language modules: entry id of a table of QX_LANG_TEXT_NUMBER texts, or the
+// marker when id is out of range or the entry is not filled yet.
+const char *qx_lang_lookup(const char *const *table, int id, const char *marker);
