@@ -1,13 +1,20 @@
 // The golden battle: a fixed map, rules, placement and scripted keys, 1000 rounds in each
 // variant. The army checksum and a hash of the whole battle state are pinned every 100 rounds;
 // the same values must come out of every build (debug, optimised for the machine, sanitized).
+// The pinned values come from the code's own output: they detect a change, they do not prove
+// the rules. The battle runs once round by round and once through the battle loop, which must
+// not change it.
 #include <gtest/gtest.h>
 
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
 
+#include "game/battle/battle.h"
 #include "game/battle/checksum.h"
+#include "game/battle/display.h"
+#include "game/core/config.h"
+#include "game/core/ticker.h"
 #include "tests/support/battle_run.h"
 
 namespace {
@@ -17,7 +24,7 @@ struct checkpoint {
   uint64_t hash;
 };
 
-std::vector<checkpoint> run_golden(int variant) {
+bool build_golden(int variant) {
   battle_run::setup s{};
   // Slots 0 and 2 human (scripted keys), 1 and 4 computer: teams 0 to 3.
   const int control[6] = {QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0};
@@ -35,17 +42,49 @@ std::vector<checkpoint> run_golden(int variant) {
   s.seed = 20261226;
   s.pool_mb = 16;
   BITMAP *map = battle_run::draw_golden_map();
-  std::vector<checkpoint> out;
-  EXPECT_TRUE(battle_run::build(map, s));
+  const bool built = battle_run::build(map, s);
   destroy_bitmap(map);
-  if (testing::Test::HasFailure()) return out;
+  return built;
+}
+
+std::vector<checkpoint> CHECKPOINTS;
+void take_checkpoint() {
+  if (GLOBAL_CLOCK % 100 == 0)
+    CHECKPOINTS.push_back({qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE), battle_run::state_hash()});
+}
+
+std::vector<checkpoint> run_golden(int variant) {
+  CHECKPOINTS.clear();
+  EXPECT_TRUE(build_golden(variant));
+  if (testing::Test::HasFailure()) return {};
   for (int r = 0; r < 1000; ++r) {
     qx_battle_round();
-    if (GLOBAL_CLOCK % 100 == 0)
-      out.push_back({qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE), battle_run::state_hash()});
+    take_checkpoint();
   }
   battle_run::release();
-  return out;
+  return CHECKPOINTS;
+}
+
+// The same battle through the loop: one round a frame, a fake clock, Esc after 1000 frames.
+int FRAMES_DRAWN = 0;
+std::vector<checkpoint> run_golden_through_the_loop(int variant) {
+  CHECKPOINTS.clear();
+  FRAMES_DRAWN = 0;
+  EXPECT_TRUE(build_golden(variant));
+  if (testing::Test::HasFailure()) return {};
+  CONFIG_ROUNDS_PER_SEC_LIMIT = 0;
+  CONFIG_FRAMES_PER_SEC_LIMIT = 0;
+  QX_CLOCK = {[] { return TICKER_VALUE.fetch_add(1); }, [] { TICKER_VALUE.fetch_add(1); }};
+  QX_BATTLE_DISPLAY.frame = [] {
+    ++FRAMES_DRAWN;
+    take_checkpoint();
+  };
+  CURSOR_KEYS.typed_key = [] { return FRAMES_DRAWN == 1000 ? KEY_ESC << 8 | 27 : 0; };
+  game();
+  EXPECT_EQ(FRAMES_DRAWN, 1001);
+  qx_battle_reset();
+  qx_ticker_reset();
+  return CHECKPOINTS;
 }
 
 void expect_pinned(const std::vector<checkpoint> &got, const checkpoint (&pinned)[10]) {
@@ -73,6 +112,7 @@ TEST(GoldenBattle, PlainVariant) {
       {1648511, 0x025224d0efe6e240ull},  // round 1000
   };
   expect_pinned(run_golden(0), pinned);
+  expect_pinned(run_golden_through_the_loop(0), pinned);
 }
 
 TEST(GoldenBattle, FastVariant) {
@@ -89,6 +129,7 @@ TEST(GoldenBattle, FastVariant) {
       {1645386, 0x054b14ff8d42c4a5ull},  // round 1000
   };
   expect_pinned(run_golden(1), pinned);
+  expect_pinned(run_golden_through_the_loop(1), pinned);
 }
 
 }  // namespace
