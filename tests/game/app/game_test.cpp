@@ -439,12 +439,15 @@ TEST_F(game_run, a_failed_sound_install_is_fatal_only_with_check) {
   EXPECT_NE(text.find("Installing sound - failed...\nSetting up network"), std::string::npos) << text;
 }
 
-// With -stop the pause waits for a key on the console, which is no terminal here: no wait.
+// With -stop the pause waits for a key on the console, which is no terminal here: no wait. The
+// custom data is loaded (and fails) all the same, but the data file decides the code.
 TEST_F(game_run, missing_data_file_ends_with_code_4) {
-  pid = qx_spawn({build + "/qx", "-silent", "-nojoy", "-stop", "-dat", "data/none.dat"}, env(), dir.path.string(),
-                 dir.file("out.txt"));
+  pid = qx_spawn({build + "/qx", "-silent", "-nojoy", "-stop", "-dat", "data/none.dat", "-map", "nowhere"}, env(),
+                 dir.path.string(), dir.file("out.txt"));
   EXPECT_EQ(finish(), 4);
   const std::string text = out();
+  EXPECT_NE(text.find("Loading custom maps from \"nowhere"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Ondrel was unable to load your custom maps."), std::string::npos);
   EXPECT_NE(text.find("Ondrel was unable to load its datafile.\n\nPlease first check that \"data/none.dat\" exists.\n"),
             std::string::npos)
       << text;
