@@ -2,6 +2,8 @@
 // computer against human, network computer teams and the battle's algorithm.
 #pragma once
 
+int advanced_options();
+
 // Always (0), Random (1), Never (2), Always...; a value outside those goes to Always.
 int qx_cpu_vs_human_next(int value);
 // Text ids of the three buttons' labels for a value.

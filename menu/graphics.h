@@ -3,6 +3,13 @@
 #pragma once
 #include <cstddef>
 
+int graphic_options();
+// Slider callbacks: brightness applied at once; the two mode sliders only raise their flag
+// (an int the argument points to), the menu reads the value once the dialog has stopped.
+int slider_brightness(void *unused, int value);
+int slider_menu_res(void *flag, int value);
+int slider_game_res(void *flag, int value);
+
 // "Menu:640x480" and "Game:320x240" for the current CONFIG_GFX_MENU and CONFIG_GFX_GAME, in
 // static buffers that the next call refills.
 const char *get_menu_res_str();

@@ -1,9 +1,47 @@
 #include "menu/language.h"
 
-#include "game/lang/lang.h"
+#include <allegro.h>
 
-int qx_language_of_item(int item) {
-  if (item == 4) return QX_LANG_AUTOMATIC;
-  if (item >= 5 && item < 5 + QX_LANG_NUMBER) return item - 5;
-  return QX_LANG_AUTOMATIC;
+#include "game/core/config.h"
+#include "game/lang/lang.h"
+#include "menu/dialog.h"
+#include "menu/options.h"
+#include "menu/quit.h"
+
+namespace {
+
+constexpr int ITEMS = 11;
+constexpr int ITEM_AUTOMATIC = 4;
+constexpr int ITEM_FIRST_LANGUAGE = 5;
+
+// The texts of the current language: built again after every choice, so that the menu
+// itself changes language at once.
+void build(DIALOG *items) {
+  for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
+  quick_buttons(items);
+  qx_option_button(&items[ITEM_AUTOMATIC], 0, 0, 1, 7, qx_lang_string(28));
+  for (int k = 0; k < QX_LANG_NUMBER; k++)
+    qx_option_button(&items[ITEM_FIRST_LANGUAGE + k], 0, 2 + k, 1, 7, qx_lang_language(k));
+}
+
+}  // namespace
+
+int language_options() {
+  DIALOG items[ITEMS];
+  int focus = ITEM_AUTOMATIC;
+  build(items);
+  for (;;) {
+    const int r = my_do_dialog(items, focus);
+    if (r >= 0) focus = r;
+    if (r < QX_ITEM_FIRST) {
+      const int q = qx_menu_quick_result(r);
+      if (q != QX_MENU_AGAIN) return q;
+      continue;
+    }
+    if (r == ITEM_AUTOMATIC)
+      CONFIG_LANGUAGE = QX_LANG_AUTOMATIC;
+    else if (r >= ITEM_FIRST_LANGUAGE && r < ITEM_FIRST_LANGUAGE + QX_LANG_NUMBER)
+      CONFIG_LANGUAGE = r - ITEM_FIRST_LANGUAGE;
+    build(items);
+  }
 }

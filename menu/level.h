@@ -2,14 +2,26 @@
 // use of a map's own texture and the random map.
 #pragma once
 
+struct DIALOG;
+
+int choose_map();
+// Stores the five values into the options and redraws everything that depends on them; a call
+// while one runs only logs a warning.
+void update_choose_map(DIALOG *d, int map, int fg, int bg, int random, int use);
+// 128 colour buttons laid out in the screen rectangle x, y, w, h.
+void palette_128(DIALOG *first, int x, int y, int w, int h);
+void box_for_choose_map();
+void update_use_default_texture_state(DIALOG *d);
+int slider_map(void *dialog, int value);
+int slider_fg(void *dialog, int value);
+int slider_bg(void *dialog, int value);
+
 struct qx_rect {
   int x, y, w, h;
 };
 
-// A typed number: white space, a sign and the leading digits, saturating at the int limits;
-// anything else reads 0.
-int qx_level_read_number(const char *text);
-// The map or texture a typed number (shown one-based) chooses, or current when it names none:
+// The map or texture a typed number (shown one-based, read saturating like atoi) chooses, or
+// current when it names none:
 // maps 1 to RAW_MAP_NUMBER, textures 1 to 128 (plain colours) and 129 to RAW_TEXTURE_NUMBER + 128.
 int qx_level_typed_map(const char *text, int current);
 int qx_level_typed_texture(const char *text, int current);

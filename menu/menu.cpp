@@ -10,8 +10,10 @@
 #include "menu/error.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
-#include "menu/pending.h"
+#include "menu/level.h"
+#include "menu/options.h"
 #include "menu/quit.h"
+#include "menu/team.h"
 
 namespace {
 

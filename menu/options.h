@@ -1,7 +1,25 @@
 // The options hub: Graphics, Sound, Rules, Speeds, Controls, Language and Defaults.
 #pragma once
 
+int options();
+
 // Every option back to its default; the menu water follows at once and the level choice is
 // brought within the loaded maps and textures. 1 when the menu video mode or the full-screen
 // flag now differs from the ones given, so that the mode must be set again.
 int qx_options_defaults(int menu_mode, int fullscreen);
+// What a menu does with the result r of a screen it opened: QX_MENU_AGAIN (shown again) for 0,
+// r itself when negative, r - 1 when positive.
+int qx_menu_sub_result(int r);
+
+struct DIALOG;
+// The rows of an option menu: a place of a button grid (standard_button's by default), made a
+// label, a slider (d1 largest value, d2 value, callback with its argument) or an exit button.
+using qx_grid_place = void (*)(DIALOG *item, int col, int row, int columns, int rows);
+void qx_option_label(DIALOG *d, int col, int row, int columns, int rows, const char *text,
+                     qx_grid_place grid = nullptr);
+void qx_option_slider(DIALOG *d, int col, int row, int columns, int rows, int max, int value,
+                      int (*callback)(void *, int), void *arg, qx_grid_place grid = nullptr);
+void qx_option_button(DIALOG *d, int col, int row, int columns, int rows, const char *text,
+                      qx_grid_place grid = nullptr);
+// Draws the item at once with the mouse pointer hidden.
+void qx_option_redraw(DIALOG *d);

@@ -1,6 +1,12 @@
 // The rules menu: game time, army size, cursor speed and minimum map size; Advanced and Defaults.
 #pragma once
 
+int rules_options();
+// Slider callbacks: the option set and the label (the item the argument points to) redrawn.
+int slider_time(void *label_item, int value);
+int slider_cis(void *label_item, int value);
+int slider_mmr(void *label_item, int value);
+
 constexpr int QX_TIME_LABEL_SIZE = 14;
 constexpr int QX_CIS_LABEL_SIZE = 30;
 constexpr int QX_MMR_LABEL_SIZE = 50;

@@ -1,6 +1,11 @@
 // The speeds menu: the battle's frame and round rate limits.
 #pragma once
 
+int speeds_options();
+// The option set and the label (the item the argument points to) redrawn.
+int slider_fps(void *label_item, int value);
+int slider_rps(void *label_item, int value);
+
 constexpr int QX_SPEED_LABEL_SIZE = 33;
 
 // "25 frames/s" or "No fps limit" for CONFIG_FRAMES_PER_SEC_LIMIT; the same for rounds.

@@ -1,6 +1,14 @@
 // The team choice screen: colour, name, control type and four keys of each of the six slots.
 #pragma once
 
+struct DIALOG;
+
+int choose_teams();
+// Fills the 20 records of slot t's panel at (px, py) in screen pixels.
+void team_param(DIALOG *panel, int px, int py, int t);
+// The control type button's label and the panel colour from the options; draws nothing.
+void update_team_box(DIALOG *panel, int t);
+
 // One slot's panel in screen pixels for a W x H menu mode.
 struct qx_team_panel {
   int px, py;  // the panel box
@@ -19,3 +27,5 @@ int qx_team_next_control(int type);
 const char *qx_team_control_label(int type);
 // The panel's background: the team colour's entry while the slot plays, else the menu's 16.
 int qx_team_box_color(int t);
+// Names cleaned for the protocol in place: characters it cannot carry become blanks.
+void qx_team_clean_names();

@@ -1,6 +1,7 @@
 // The sound menu: effects, click, battle water, menu water and music volumes.
 #pragma once
 
+int sound_options();
 // The menu water slider: the volume the water ambience plays at now, read by its timer.
 int slider_water(void *unused, int value);
 // On every way out of the menu: the live menu water volume becomes its option.

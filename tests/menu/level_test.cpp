@@ -24,25 +24,6 @@ struct Level : ::testing::Test {
   }
 };
 
-TEST_F(Level, NumbersAreReadSaturating) {
-  struct {
-    const char *text;
-    int value;
-  } cases[] = {{"7", 7},
-               {"  12abc", 12},
-               {"+3", 3},
-               {"-4", -4},
-               {"", 0},
-               {"abc", 0},
-               {nullptr, 0},
-               {"999999999999999999999999999999999", INT_MAX},
-               {"-999999999999999999999999999999999", INT_MIN},
-               {"2147483647", INT_MAX},
-               {"2147483648", INT_MAX},
-               {"-2147483648", INT_MIN}};
-  for (const auto &c : cases) EXPECT_EQ(c.value, qx_level_read_number(c.text)) << (c.text ? c.text : "null");
-}
-
 TEST_F(Level, TypedMapNumbersAreOneBasedAndRangeChecked) {
   struct {
     const char *text;

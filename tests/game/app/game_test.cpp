@@ -11,143 +11,16 @@
 #include <thread>
 #include <vector>
 
-#include "game/data/dat.h"
-#include "tests/support/data_util.h"
-#include "tests/support/xvfb_util.h"
+#include "tests/support/game_window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-struct picture {
-  int w = 0, h = 0;
-  std::string rgb;
-  unsigned at(int x, int y) const {
-    const size_t i = (static_cast<size_t>(y) * w + x) * 3;
-    return static_cast<unsigned char>(rgb[i]) << 16 | static_cast<unsigned char>(rgb[i + 1]) << 8 |
-           static_cast<unsigned char>(rgb[i + 2]);
-  }
-};
+using picture = qx_shot;
 
-// The screen colour of palette entry c of the data file: 6-bit components widened to 8 bits
-// as the library does, v << 2 | v >> 4.
-unsigned menu_colour(int c) {
-  const RGB &p = GLOBAL_PALETTE[c];
-  const auto wide = [](unsigned v) { return v << 2 | v >> 4; };
-  return wide(p.r) << 16 | wide(p.g) << 8 | wide(p.b);
-}
-
-// One run of the game in a fresh working directory: the data file, empty custom folders and,
-// when given, a configuration file.
-struct game_run : ::testing::Test {
-  static inline std::string build;
-  qx_xvfb x;
-  qx_temp_dir dir;
-  pid_t pid = -1;
-  std::string window;
-
-  static void SetUpTestSuite() {
-    qx_test_load_data_file();
-  }
-
-  void SetUp() override {
-    const char *b = std::getenv("QX_BUILD_DIR");
-    if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
-    build = b;
-    ASSERT_FALSE(x.display.empty());
-    fs::create_directories(dir.path / "data");
-    for (const char *c : {"map", "texture", "music"}) fs::create_directories(dir.path / "custom" / c);
-    fs::copy_file(fs::current_path() / "data" / "qx.dat", dir.path / "data" / "qx.dat");
-    qx_write_file(dir.file(".allegrorc"), "[sound]\nalsa_device = default\n");
-  }
-  void TearDown() override {
-    if (pid > 0) {
-      EXPECT_EQ(qx_wait_child(pid, 100), 0) << "the game was still running";
-    }
-  }
-
-  // HOME is the test's own: the library's .allegrorc there asks ALSA's default device, which a
-  // home without .asoundrc does not have, so a sound install fails as on a machine without a card.
-  std::vector<std::string> env() const { return {"DISPLAY=" + x.display, "HOME=" + dir.path.string()}; }
-
-  int tool(const std::vector<std::string> &argv, const std::string &log = "") {
-    return qx_wait_child(qx_spawn(argv, env(), dir.path.string(), log), 10000);
-  }
-  int xdo(const std::vector<std::string> &args) {
-    std::vector<std::string> argv = {"/usr/bin/xdotool"};
-    argv.insert(argv.end(), args.begin(), args.end());
-    return tool(argv);
-  }
-
-  void config(const std::string &text) { qx_write_file(dir.file("data/qxdos.cfg"), text); }
-
-  // Starts the game and waits for its window.
-  void start(std::vector<std::string> args = {"-silent", "-nojoy"}) {
-    args.insert(args.begin(), build + "/qx");
-    pid = qx_spawn(args, env(), dir.path.string(), dir.file("out.txt"));
-    ASSERT_EQ(tool({"/usr/bin/xdotool", "search", "--sync", "--name", "^Ondrel 5.6.5$"}, dir.file("win.txt")), 0);
-    window = qx_read_file(dir.file("win.txt"));
-    window = window.substr(0, window.find('\n'));
-    ASSERT_FALSE(window.empty());
-    // The pointer out of the way of the pixels the tests look at.
-    ASSERT_TRUE(screen_shows([](const picture &) { return true; }));
-    pointer_to(630, 300);
-  }
-  void pointer_to(int x, int y) {
-    ASSERT_EQ(tool({build + "/tests/qx_xwin", "where", "640", "480"}, dir.file("where.txt")), 0);
-    int ox = 0, oy = 0;
-    ASSERT_EQ(std::sscanf(qx_read_file(dir.file("where.txt")).c_str(), "%d %d", &ox, &oy), 2);
-    ASSERT_EQ(xdo({"mousemove", std::to_string(ox + x), std::to_string(oy + y)}), 0);
-  }
-  void key(const std::string &k) { ASSERT_EQ(xdo({"key", "--window", window, k}), 0); }
-  // The key is let go even when the game has gone meanwhile.
-  void hold(const std::string &k, int ms) {
-    ASSERT_EQ(xdo({"keydown", "--window", window, k}), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-    xdo({"keyup", "--window", window, k});
-  }
-  // A click at (x, y) of the 640x480 screen, wherever its window lies.
-  void click(int x, int y) {
-    pointer_to(x, y);
-    ASSERT_EQ(xdo({"mousedown", "1"}), 0);
-    std::this_thread::sleep_for(150ms);
-    ASSERT_EQ(xdo({"mouseup", "1"}), 0);
-  }
-  bool shot(int w, int h, picture *p) {
-    const std::string f = dir.file("shot.ppm");
-    if (tool({build + "/tests/qx_xwin", "shot", std::to_string(w), std::to_string(h), f}) != 0) return false;
-    const std::string s = qx_read_file(f);
-    const std::string head = "P6\n" + std::to_string(w) + " " + std::to_string(h) + "\n255\n";
-    if (s.compare(0, head.size(), head) != 0 || s.size() != head.size() + size_t(w) * h * 3) return false;
-    *p = {w, h, s.substr(head.size())};
-    return true;
-  }
-  // Waits until the screen (640x480 for the menus, 320x240 in a battle) passes the test.
-  bool screen_shows(const std::function<bool(const picture &)> &test, int timeout_ms = 8000, int w = 640,
-                    int h = 480) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
-    picture p;
-    while (std::chrono::steady_clock::now() < end) {
-      if (shot(w, h, &p) && test(p)) return true;
-      std::this_thread::sleep_for(50ms);
-    }
-    return false;
-  }
-  // The frame of a standard button at virtual (x, y) on the 640x480 screen.
-  static bool button_at(const picture &p, int vx, int vy) {
-    const unsigned c = menu_colour(17);
-    const int x = vx * 2, y = vy * 2;
-    return p.at(x, y) == c && p.at(x + 198, y) == c && p.at(x, y + 28) == c && p.at(x + 100, y + 28) == c;
-  }
-  static bool main_menu(const picture &p) {
-    return button_at(p, 109, 68) && button_at(p, 109, 158) && !quick_back(p) && !button_at(p, 58, 113);
-  }
-  static bool quick_back(const picture &p) {
-    const unsigned c = menu_colour(17);
-    return p.at(2, 2) == c && p.at(120, 2) == c && p.at(2, 30) == c;
-  }
-  static bool quit_question(const picture &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
+struct game_run : qx_game_window {
   // A battle in the default battle mode, 320x240, with the human's red army on it.
   bool battle_shows() {
     return screen_shows([](const picture &p) { return red_army(p).count > 100; }, 20000, 320, 240);
@@ -176,13 +49,6 @@ struct game_run : ::testing::Test {
     return a;
   }
 
-  int finish(int timeout_ms = 10000) {
-    const int code = qx_wait_child(pid, timeout_ms);
-    pid = -1;
-    return code;
-  }
-  std::string out() const { return qx_read_file(dir.file("out.txt")); }
-  std::string saved() const { return qx_read_file(dir.file("data/qxdos.cfg")); }
 };
 
 bool ends_with(const std::string &s, const std::string &end) {
@@ -241,7 +107,7 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
 
 TEST_F(game_run, score_screen_buttons) {
   const auto scores_waiting = [](const picture &p) {
-    const unsigned c = menu_colour(17);
+    const unsigned c = qx_menu_colour(17);
     return quick_back(p) && p.at(2, 446) == c && p.at(516, 2) == c && p.at(516, 446) == c;
   };
   start();
@@ -335,7 +201,7 @@ TEST_F(game_run, about_pages) {
   key("Return");
   // The text page: its box from virtual (64, 19), and no buttons of the about menu.
   const auto page = [](const picture &p) {
-    const unsigned c = menu_colour(17);
+    const unsigned c = qx_menu_colour(17);
     return p.at(128, 38) == c && p.at(128, 400) == c && quick_back(p) && !button_at(p, 109, 86);
   };
   ASSERT_TRUE(screen_shows(page));
@@ -379,7 +245,7 @@ TEST_F(game_run, net_game_shows_its_error_box_and_keeps_the_focus) {
   ASSERT_TRUE(screen_shows(main_menu));
   // The box covers (160, 180), 320 x 120 at 640x480; its text of four lines gets the library's frame.
   const auto box = [](const picture &p) {
-    const unsigned c = menu_colour(17);
+    const unsigned c = qx_menu_colour(17);
     return p.at(160, 180) == c && p.at(479, 299) == c && p.at(320, 299) == c && !button_at(p, 109, 68);
   };
   key("Down");
@@ -406,7 +272,7 @@ TEST_F(game_run, one_team_is_not_enough) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
   const auto box = [](const picture &p) {
-    const unsigned c = menu_colour(17);
+    const unsigned c = qx_menu_colour(17);
     return p.at(160, 180) == c && p.at(320, 180) == c && !button_at(p, 109, 68) && !quick_back(p);
   };
   key("Return");
