@@ -35,13 +35,14 @@ const char *build_structures(BITMAP *bicolor) {
   return nullptr;
 }
 
-BITMAP *chosen_map() {
-  const int rule = std::clamp(static_cast<int>(QX_CONFIG_CURRENT_RULES.min_map_res), 0, 8);
-  return qx_maptex_create_map(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON,
-                              MIN_MAP_RES_W[rule], MIN_MAP_RES_H[rule], CONFIG_USE_DEFAULT_TEXTURE);
-}
-
 }  // namespace
+
+BITMAP *qx_battle_chosen_map() {
+  int min_w, min_h;
+  qx_min_map_res(&min_w, &min_h);
+  return qx_maptex_create_map(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON, min_w,
+                              min_h, CONFIG_USE_DEFAULT_TEXTURE);
+}
 
 int calc_playing_teams() {
   PLAYING_TEAMS = 0;
@@ -52,9 +53,9 @@ int calc_playing_teams() {
 
 const char *init_game() {
   QX_NETWORK_ERROR_DETECTED = 0;
-  CURRENT_AREA_BACK = chosen_map();
+  CURRENT_AREA_BACK = qx_battle_chosen_map();
   if (CURRENT_AREA_BACK == nullptr) return qx_lang_string(161);
-  CURRENT_AREA_DISP = chosen_map();
+  CURRENT_AREA_DISP = qx_battle_chosen_map();
   if (CURRENT_AREA_DISP == nullptr) return qx_lang_string(162);
   return qx_battle_build(nullptr);
 }

@@ -10,6 +10,9 @@ enum qx_round_step { QX_ROUND_CURSORS, QX_ROUND_FIELD, QX_ROUND_FIGHTERS, QX_ROU
 // PLAYING_TEAMS = the slots in use: the active network records in a network battle, otherwise
 // the slots with a control type. Returns the count.
 int calc_playing_teams();
+// The chosen map (level, textures, network or random map, the rules' smallest size) as a new
+// picture with its textures; null when it cannot be made.
+BITMAP *qx_battle_chosen_map();
 // Builds the battle on the chosen map: both map bitmaps, then qx_battle_build(nullptr). None on
 // success, else the text of the step that failed.
 const char *init_game();

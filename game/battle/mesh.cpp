@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -9,8 +10,6 @@
 #include "game/battle/fighter.h"
 #include "game/data/map.h"
 #include "game/core/pool.h"
-#include "game/core/exit.h"
-#include "game/data/texture.h"
 
 const int FIGHTER_MOVE_X_REF[QX_MESH_DIRECTIONS] = {0, 1, 1, 1, 1, 0, 0, -1, -1, -1, -1, 0};
 const int FIGHTER_MOVE_Y_REF[QX_MESH_DIRECTIONS] = {-1, -1, 0, 0, 1, 1, 1, 1, 0, 0, -1, -1};
@@ -72,24 +71,6 @@ bool merge_pass(mesh_build *grid, int w, int h, int v) {
     }
   }
   return merged;
-}
-
-// Fills the square of every cell with a colour of the cell and its number.
-template <typename Colour>
-void fill_cells(BITMAP *bmp, Colour colour) {
-  for (int k = 0; k < CURRENT_MESH_SIZE; k++) {
-    const mesh_cell &c = CURRENT_MESH[k];
-    const int s = mesh_cell_side(&c);
-    rectfill(bmp, c.x, c.y, c.x + s - 1, c.y + s - 1, colour(c, k));
-  }
-}
-
-// The minimum map size of the rules in force; the index comes from a server in network games.
-void min_map_res(int *w, int *h) {
-  int r = QX_CONFIG_CURRENT_RULES.min_map_res;
-  r = r < 0 ? 0 : r > 8 ? 8 : r;
-  *w = MIN_MAP_RES_W[r];
-  *h = MIN_MAP_RES_H[r];
 }
 
 }  // namespace
@@ -168,7 +149,7 @@ int create_mesh_from_bitmap(BITMAP *bicolor) {
 
 int create_mesh() {
   int min_w, min_h, zoom = 1;
-  min_map_res(&min_w, &min_h);
+  qx_min_map_res(&min_w, &min_h);
   BITMAP *bicolor = qx_map_create_bicolor(CONFIG_LEVEL_MAP, BICOLOR_WALL, 2, QX_NETWORK_ON,
                                           QX_RANDOM_ON, min_w, min_h, &zoom);
   // Without a bitmap this only clears the mesh globals and fails.
@@ -221,51 +202,8 @@ void reset_game_area() {
   }
 }
 
-// A picture of the area's size; one pixel when there is no area, since the library makes no
-// empty bitmaps.
-static BITMAP *area_picture() {
-  return my_create_bitmap(CURRENT_AREA_W > 0 ? CURRENT_AREA_W : 1, CURRENT_AREA_H > 0 ? CURRENT_AREA_H : 1);
-}
-
-BITMAP *create_gradient_bitmap(int team) {
-  BITMAP *bmp = area_picture();
-  clear_to_color(bmp, 16);
-  if (CURRENT_MESH == nullptr) return bmp;
-  const int per_team = COLORS_PER_TEAM > 0 ? COLORS_PER_TEAM : 1;
-  const int first = qx_valid_team(team) ? COLOR_FIRST_ENTRY[team] : 0;
-  fill_cells(bmp, [&](const mesh_cell &c, int) {
-    const int32_t g = qx_valid_team(team) ? mesh_gradient(c.side[team].grad_dir) : 0;
-    return first + (g + QX_GRADIENT_UNREACHED) % per_team;
-  });
-  return bmp;
-}
-
-BITMAP *create_direction_bitmap(int team) {
-  BITMAP *bmp = area_picture();
-  clear_to_color(bmp, 16);
-  if (CURRENT_MESH == nullptr) return bmp;
-  fill_cells(bmp, [&](const mesh_cell &c, int) {
-    const int d = qx_valid_team(team) ? mesh_direction(c.side[team].grad_dir) : 0;
-    return 134 + (d % 4) * 10 + (d / 4) * 42;
-  });
-  return bmp;
-}
-
-BITMAP *create_mesh_bitmap(int mode) {
-  int min_w, min_h;
-  min_map_res(&min_w, &min_h);
-  BITMAP *bmp = qx_maptex_create_map(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, CONFIG_LEVEL_BG, QX_NETWORK_ON,
-                                     QX_RANDOM_ON, min_w, min_h, CONFIG_USE_DEFAULT_TEXTURE);
-  draw_mesh_cells(bmp, mode);
-  return bmp;
-}
-
-void draw_mesh_cells(BITMAP *bmp, int mode) {
-  if (bmp == nullptr || CURRENT_MESH == nullptr) return;
-  fill_cells(bmp, [&](const mesh_cell &c, int k) {
-    if (mode == 1) return 96 + k % 32;
-    int log2 = 0;
-    for (int s = mesh_cell_side(&c); s > 1; s >>= 1) log2++;
-    return 96 + log2;
-  });
+void qx_min_map_res(int *w, int *h) {
+  const int r = std::clamp(static_cast<int>(QX_CONFIG_CURRENT_RULES.min_map_res), 0, 8);
+  *w = MIN_MAP_RES_W[r];
+  *h = MIN_MAP_RES_H[r];
 }

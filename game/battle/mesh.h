@@ -88,12 +88,5 @@ int create_game_area();
 void reset_mesh();
 // Every gradient unreached (direction kept), every pixel without fighter.
 void reset_game_area();
-
-// Debug pictures; the caller destroys them.
-BITMAP *create_gradient_bitmap(int team);
-// Mode 0 coloured by cell size, mode 1 by cell number; null when the map picture fails.
-BITMAP *create_mesh_bitmap(int mode);
-// Each free pixel coloured by the cached direction of a team.
-BITMAP *create_direction_bitmap(int team);
-// Fills every cell's square of bmp as create_mesh_bitmap does.
-void draw_mesh_cells(BITMAP *bmp, int mode);
+// The smallest map size of the rules in force (their index comes from a server in network games).
+void qx_min_map_res(int *w, int *h);

@@ -16,6 +16,7 @@
 #include "game/core/exit.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
+#include "game/view/debugpic.h"
 #include "game/view/gfxmode.h"
 #include "game/view/infobar.h"
 

@@ -15,6 +15,7 @@
 #include "game/core/exit.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
+#include "game/view/debugpic.h"
 #include "game/view/gfxmode.h"
 #include "tests/support/data_util.h"
 #include "tests/support/mesh_draw.h"
