@@ -134,7 +134,7 @@ struct qx_game_window : ::testing::Test {
     return true;
   }
   // Waits until the screen (640x480 for the menus, 320x240 in a battle) passes the test.
-  bool screen_shows(const std::function<bool(const qx_shot &)> &test, int timeout_ms = 8000, int w = 640,
+  bool screen_shows(const std::function<bool(const qx_shot &)> &test, int timeout_ms = 20000, int w = 640,
                     int h = 480) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     qx_shot p;

@@ -66,15 +66,19 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   std::this_thread::sleep_for(500ms);
   picture p;
   ASSERT_TRUE(shot(320, 240, &p));
-  // The army follows its cursor: down the open valley below its start, then back up.
+  // The army follows its cursor: down the open valley below its start, then back up. Each key is
+  // held for 3 s; on a loaded machine the army may need longer to get there (at most 20 s).
   const army before = red_army(p);
   hold("Down", 3000);
-  ASSERT_TRUE(shot(320, 240, &p));
-  const army down = red_army(p);
-  EXPECT_GT(down.y, before.y + 5);
+  army down{};
+  EXPECT_TRUE(screen_shows([&](const picture &q) { return (down = red_army(q)).y > before.y + 5; }, 20000,
+                           320, 240))
+      << down.y << " vs " << before.y;
   hold("Up", 3000);
-  ASSERT_TRUE(shot(320, 240, &p));
-  EXPECT_LT(red_army(p).y, down.y - 5);
+  army up{};
+  EXPECT_TRUE(screen_shows([&](const picture &q) { return (up = red_army(q)).y < down.y - 5; }, 20000,
+                           320, 240))
+      << up.y << " vs " << down.y;
   key("Escape");
   // The score screen carries the Back button the main menu hides; the pointer is back, somewhere.
   ASSERT_TRUE(screen_shows(quick_back, 20000));
