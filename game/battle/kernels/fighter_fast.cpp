@@ -70,6 +70,7 @@ constexpr uint8_t GRID_NO_TEAM = 15;  // occupant outside teams 0 to 5: everybod
 // thing a blocked fighter does, then needs no health read.
 constexpr uint8_t GRID_FULL = 0x80;
 constexpr uint8_t GRID_CODE = 0x7f;
+static_assert(GRID_NO_TEAM < 16, "a grid code indexes a table of 16 bytes");
 inline uint8_t occupant_byte(uint8_t code, int health) {
   return static_cast<uint8_t>(code | (health == QX_FIGHTER_FULL_HEALTH ? GRID_FULL : 0));
 }
@@ -141,7 +142,8 @@ struct pass {
   int32_t ring[RING];      // cell * 8 + team of the fighters between the stages, or -1
 #ifdef QX_VECTOR_TRIES
   // Per direction, the lanes of the three loaded rows that hold the five tries (index 12 is
-  // zero, a wall); the team's byte and its full-health byte in every lane.
+  // zero, a wall); per team, 0xff at the grid codes that are no foe (a lookup table for the
+  // byte shuffle) and its full-health byte in every lane.
   bytes16 shuffle[12], team_lanes[6], friend_lanes[6];
 #endif
 
@@ -177,7 +179,9 @@ struct pass {
       std::memcpy(&shuffle[d], lane, sizeof lane);
     }
     for (int t = 0; t < 6; ++t) {
-      std::memset(&team_lanes[t], GRID_TEAM0 + t, sizeof team_lanes[t]);
+      uint8_t ok[16] = {};
+      ok[GRID_WALL] = ok[GRID_TEAM0 + t] = 0xff;
+      std::memcpy(&team_lanes[t], ok, sizeof ok);
       std::memset(&friend_lanes[t], friend_byte[t], sizeof friend_lanes[t]);
     }
     return true;
@@ -208,7 +212,9 @@ struct pass {
     std::memcpy(&below, g + v.w - 2, 4);
     const words4 rows = {above, row, below, 0};
     const bytes16 b = __builtin_shuffle((bytes16)rows, shuffle[d]);
-    const bytes16 no_foe = (bytes16)((b & GRID_CODE) == team_lanes[t]) | (bytes16)(b == GRID_WALL);
+    // 0xff for a wall or an occupant of the team, whatever its health: the shuffle looks the
+    // low four bits up, which is the grid code.
+    const bytes16 no_foe = __builtin_shuffle(team_lanes[t], b);
     const unsigned ahead = (lane_bits((bytes16)(b == friend_lanes[t])) & 1) | (lane_bits(no_foe) & 6);
     return {lane_bits((bytes16)(b == GRID_EMPTY)), ahead == 7};
   }
