@@ -151,6 +151,7 @@ TEST(MapGenDraw, SameSeedSameMap) {
 }
 
 // Pinned maps: every build on every machine draws these (the worms pin the doubles that decide a pixel).
+// The hashes were taken from the code's own output: a change detector, not a proof of the drawing.
 TEST(MapGenDraw, PinnedMaps) {
   const std::uint32_t golden[FUNC_COUNT] = {
       588840692u,  3824701732u, 499404433u,  3335607348u, 1875494356u, 3134523290u, 1657558532u,

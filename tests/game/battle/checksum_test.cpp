@@ -16,7 +16,7 @@ TEST(Checksum, OnlyEveryHundredthRoundAndSensitiveToEveryByteItReads) {
   EXPECT_EQ(qx_checksum_calc(army, 0), 0);
   EXPECT_EQ(qx_checksum_calc(nullptr, 3), 0);
   const int base = qx_checksum_calc(army, 3);
-  EXPECT_EQ(base, 612);  // pinned: every machine of a network game must agree
+  EXPECT_EQ(base, 612);  // pinned from the code's own output: every machine of a network game must agree
   GLOBAL_CLOCK = 300;
   EXPECT_EQ(qx_checksum_calc(army, 3), base);  // the round only gates it
   for (int field = 0; field < 5; ++field) {
