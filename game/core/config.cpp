@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/cmdline.h"
 #include "game/core/log.h"
@@ -232,14 +234,54 @@ std::string storable_text(const char *value) {
   return v;
 }
 
-struct save_visitor : option_visitor {
-  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
-    set_config_int(section, key, value);
+// The file's lines, grouped by section in the order they first come: the options (their sections
+// and keys as the table names them), then whatever else the file held.
+struct file_lines {
+  std::vector<std::pair<std::string, std::string>> sections;  // name, "key = value" lines
+
+  std::string &of(const std::string &section) {
+    for (auto &sec : sections)
+      if (ustricmp(sec.first.c_str(), section.c_str()) == 0) return sec.second;
+    sections.emplace_back(section, "");
+    return sections.back().second;
   }
-  void text_option(const char *section, const char *key, char *value, int, const char *) override {
-    set_config_string(section, key, storable_text(value).c_str());
+  void add(const std::string &section, const std::string &key, const std::string &value) {
+    of(section) += key + " = " + value + "\n";
   }
 };
+
+struct save_visitor : option_visitor {
+  file_lines &lines;
+  explicit save_visitor(file_lines &l) : lines(l) {}
+  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
+    lines.add(section, key, std::to_string(value));
+  }
+  void text_option(const char *section, const char *key, char *value, int, const char *) override {
+    // An empty text would read back as no setting at all: the key is left out, as the library
+    // leaves it out.
+    const std::string v = storable_text(value);
+    if (!v.empty()) lines.add(section, key, v);
+  }
+};
+
+// 1 when section/key is one of the options (compared as the library compares them).
+struct known_visitor : option_visitor {
+  const char *section, *key;
+  bool known = false;
+  known_visitor(const char *s, const char *k) : section(s), key(k) {}
+  void match(const char *sec, const char *k) {
+    if (ustricmp(sec, section) == 0 && ustricmp(k, key) == 0) known = true;
+  }
+  void int_option(const char *sec, const char *k, int &, int, int, int, bool) override { match(sec, k); }
+  void text_option(const char *sec, const char *k, char *, int, const char *) override { match(sec, k); }
+};
+
+bool known_option(const char *section, const char *key) {
+  if (ustricmp(section, "MAIN") == 0 && ustricmp(key, "DUMMY") == 0) return true;
+  known_visitor v(section, key);
+  walk_options(v);
+  return v.known;
+}
 
 struct dump_visitor : option_visitor {
   std::string out;
@@ -276,29 +318,36 @@ void dropped(const char *what, const char *name) {
   log_println_str(text);
 }
 
-// The keys of one section (nullptr: the lines before any section), as "key = value" lines.
-std::string section_lines(const char *section) {
-  std::string out;
+// The keys of one section of the file as the library read it (nullptr: the lines before any
+// section) that are no option, as the library gives them back.
+void other_keys(const char *section, const std::string &name, file_lines &lines) {
   const char **names = nullptr;
   const int n = list_config_entries(section, &names);
   for (int i = 0; i < n; i++) {
+    if (section && known_option(section, names[i])) continue;
     const char *v = get_config_string(section, names[i], nullptr);
     if (v == nullptr) continue;  // an empty value is no setting
     if (!storable_name(names[i]) || !storable_value(v)) {
       dropped("key", names[i]);
       continue;
     }
-    out += std::string(names[i]) + " = " + v + "\n";
+    lines.add(name, names[i], v);
   }
   if (names) free_config_entries(&names);
-  return out;
 }
 
-// The current configuration as the text of a file that the library reads back to the same
-// settings: every section and key whose name and value the reader gives back unchanged (others
-// are left out with a log line); comments are not kept.
+// The new file's text: the stamp and every option, then every other section and key of the file
+// whose name and value the reader gives back unchanged (others are left out with a log line);
+// comments are not kept. Written from scratch rather than through the library's setters, which
+// put a new key at the first blank line after its section's header, inside whatever section
+// follows when there is none.
 std::string config_text() {
-  std::string out = section_lines(nullptr);
+  file_lines lines;
+  lines.of("");  // the lines before any section come first
+  other_keys(nullptr, "", lines);
+  lines.add("MAIN", "DUMMY", std::to_string(QX_CONFIG_STAMP));
+  save_visitor v(lines);
+  walk_options(v);
   const char **names = nullptr;
   const int n = list_config_sections(&names);
   for (int i = 0; i < n; i++) {
@@ -309,10 +358,18 @@ std::string config_text() {
       dropped("section", names[i]);
       continue;
     }
-    if (!out.empty()) out += "\n";
-    out += "[" + inner + "]\n" + section_lines(inner.c_str());
+    other_keys(inner.c_str(), inner, lines);
   }
   if (names) free_config_entries(&names);
+  std::string out;
+  for (const auto &sec : lines.sections) {
+    if (sec.first.empty()) {
+      out += sec.second;
+      continue;
+    }
+    if (!out.empty()) out += "\n";
+    out += "[" + sec.first + "]\n" + sec.second;
+  }
   return out;
 }
 
@@ -373,9 +430,6 @@ int save_config_options() {
   // Read anew, so that what others wrote into the file since (the library's own sections) is
   // kept; a file that cannot be read is not replaced.
   if (select_config_file("save") < 0) return 0;
-  set_config_int("MAIN", "DUMMY", QX_CONFIG_STAMP);
-  save_visitor v;
-  walk_options(v);
   const std::string text = config_text();
   // Written beside the old file and renamed over it, owner-only since it holds the password.
   std::string error;

@@ -112,7 +112,9 @@ bool check_font(span &s) {
     for (int64_t c = start; c <= end; c++) {
       int w, h;
       if (!s.be16(w) || !s.be16(h) || w < 0 || h < 0) return false;
-      if (mono ? !take_cells(s, (w + 7) / 8, h, 1) : !take_lines(s, w, h, 1)) return false;
+      // The library draws a mono glyph's rows until its width is reached: a row of width 0 is
+      // drawn for ever, far past its data.
+      if (mono ? !take_lines(s, (w + 7) / 8, h, 1) : !take_lines(s, w, h, 1)) return false;
     }
   }
   return true;
@@ -168,6 +170,9 @@ bool check_object(span &s, int depth, std::vector<std::string> *names, bool &hea
     if (properties == MAX_PROPERTIES) return false;
     int32_t prop, size;
     if (!s.be32(prop) || !s.be32(size) || size < 0 || static_cast<std::size_t>(size) > s.left()) return false;
+    // The library ends its property lists with the end marker's type: a property of that type
+    // cuts the list short, and what follows it is lost.
+    if (prop == DAT_END) return false;
     if (prop == DAT_NAME && names) names->emplace_back(reinterpret_cast<const char *>(s.p + s.pos), static_cast<std::size_t>(size));
     s.take(static_cast<std::size_t>(size));
   }
@@ -519,12 +524,19 @@ bool bmp_ok(const unsigned char *b, std::size_t n) {
   return offset >= header && offset <= header + 256 * entry && sizes_ok(w, h) && bits_ok && packing_ok;
 }
 
-bool tga_ok(const unsigned char *b, std::size_t n) {
+// file_size is the whole file's: the library reads the rows of an 8-bit picture in blocks and
+// leaves what the file does not hold undefined.
+bool tga_ok(const unsigned char *b, std::size_t n, uint64_t file_size) {
   if (n < 18) return false;
-  const int palette_type = b[1], image_type = b[2], first = le16(b + 3), colours = le16(b + 5);
+  const int palette_type = b[1], image_type = b[2], first = le16(b + 3), colours = le16(b + 5), entry = b[7];
   const int w = le16(b + 12), h = le16(b + 14);
-  if (palette_type > 1 || (palette_type == 1 && first + colours > 256)) return false;
-  return (image_type == 1 || image_type == 2 || image_type == 3) && sizes_ok(w, h);
+  // The library fills its colour table only for entries of 16, 24 or 32 bits; of any other size
+  // it takes whatever its stack held.
+  if (palette_type > 1 || (palette_type == 1 && (first + colours > 256 || (entry != 16 && entry != 24 && entry != 32))))
+    return false;
+  if (!(image_type == 1 || image_type == 2 || image_type == 3) || !sizes_ok(w, h)) return false;
+  const uint64_t palette_bytes = palette_type == 1 ? uint64_t(colours) * ((entry + 7) / 8) : 0;
+  return image_type == 2 || 18 + b[0] + palette_bytes + uint64_t(w) * h <= file_size;
 }
 
 // The library takes the size from the window (xmax - xmin + 1, each unsigned) and decodes
@@ -551,7 +563,7 @@ int qx_picture_header_ok(const char *file) {
   long got = pack_fread(head, sizeof head, f);
   pack_fclose(f);
   const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
-  return (bmp ? bmp_ok(head, n) : tga ? tga_ok(head, n) : pcx_ok(head, n)) ? 1 : 0;
+  return (bmp ? bmp_ok(head, n) : tga ? tga_ok(head, n, file_size_ex(file)) : pcx_ok(head, n)) ? 1 : 0;
 }
 
 BITMAP *qx_load_picture(const char *file, RGB *pal) {

@@ -275,6 +275,9 @@ TEST_F(config, hand_edited_files_load_back_the_same_after_a_save) {
       stamp + "[PLAYER_NAME]\n0 = abcdefghi jkl\n1 = =x\n2 = a\x01b\n[sound]\ndigi_card = 0\n",
       stamp + "[MAIN\n[MAIN]\nGFX_GAME = 2\n[KEY_UP]\n[0 = 3\n0 = 9\n",
       "GFX_GAME = 1\n" + stamp + "[main]\nGFX_MENU = 3\n",
+      // Sections without a blank line between them: the library's setter would put KEY_UP's
+      // keys into the next section.
+      stamp + "[KEY_UP]\n[WAVE_SPEED]\n\n[WAVE_SPEED]\n0 = MAIN]\n1 = 4\n",
   };
   for (const std::string &text : cases) {
     SCOPED_TRACE(text);

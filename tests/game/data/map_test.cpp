@@ -597,6 +597,8 @@ TEST_F(MapTest, PictureHeadersTheLibraryTrusts) {
       {"TGA palette of 1000 colours", 1, patched(good[1], 5, {0xe8, 0x03}), false},
       {"TGA packed as RLE", 1, patched(good[1], 2, {9}), false},
       {"TGA of height 0", 1, patched(good[1], 14, {0, 0}), false},
+      {"TGA palette entries of 232 bits", 1, patched(good[1], 7, {232}), false},
+      {"TGA whose pixels the file does not hold", 1, good[1].substr(0, good[1].size() - 100), false},
       {"TGA of 16384 x 16384", 1, patched(good[1].substr(0, 82), 12, {0, 0x40, 0, 0x40}), false},
       {"PCX as saved", 2, good[2], true},
       {"PCX of 65536 x 65536", 2, pcx(0, 0, 0xffff, 0xffff, 1, 0xffff), false},
