@@ -14,7 +14,9 @@ case "${1:-}" in
   *) echo "usage: ./test.sh [--sanitize|--native]" >&2; exit 2 ;;
 esac
 bash scripts/build.sh "$dir" "${opts[@]}"
-export ASAN_OPTIONS=detect_leaks=0
+# Leaks fail the sanitizer suite; tests/lsan.supp names the few the library keeps by itself.
+export ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp"
 cd "$dir"
 xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp -noreset" \
   ctest --output-on-failure -j"$(nproc)" --timeout 600

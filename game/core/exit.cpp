@@ -163,6 +163,7 @@ void my_exit(int code) {
     clear_keybuf();
     remove_keyboard();
     remove_timer();
+    run_steps(QX_EXIT_AFTER_DRIVERS);
     allegro_exit();
     run_steps(QX_EXIT_AFTER_LIBRARY);
   }

@@ -14,6 +14,7 @@ extern std::atomic<int> QX_EXIT_FORCE_SHUTDOWN;
 enum qx_exit_stage {
   QX_EXIT_BEFORE_TEXT_MODE,  // the screen still shows the game: the last page flip
   QX_EXIT_AFTER_SAVE,        // the configuration is saved, the drivers still run: the ambience
+  QX_EXIT_AFTER_DRIVERS,     // the drivers are removed, the library still runs: the loaded data
   QX_EXIT_AFTER_LIBRARY,     // the library is shut down: the socket layer
   QX_EXIT_STAGES
 };

@@ -72,6 +72,15 @@ struct nested {
 
 // The data file's structure, checked once per load_dat before the library may read any of it.
 qx_dat_check DAT_CHECK;
+// The nested objects that the tables point into, kept until qx_dat_free; and how many pieces of
+// MIDI_MUSIC are theirs (the custom ones after them are loaded one by one).
+std::vector<DATAFILE *> KEPT_OBJECTS;
+int DAT_MUSIC_NUMBER = 0;
+
+void keep(nested &n) {
+  KEPT_OBJECTS.push_back(n.object);
+  n = nested{};
+}
 
 // 1 when the data file holds an object of that name whose content is damaged.
 bool damaged_object(const char *name) {
@@ -145,6 +154,7 @@ bool load_fonts() {
   const RGB *pal = static_cast<const RGB *>(n.entries[4]->dat);
   for (int i = 1; i <= FONT_PALETTE_LAST; i++) GLOBAL_PALETTE[i] = palette_entry(pal[i]);
   INVISIBLE_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[5]->dat);
+  keep(n);
   return true;
 }
 
@@ -210,6 +220,7 @@ bool load_back() {
     for (int x = 0; x < BACK_IMAGE->w; x++)
       row[x] = static_cast<unsigned char>(std::min<int>(row[x], BACK_COLORS - 1) + BACK_FIRST_ENTRY);
   }
+  keep(n);
   return true;
 }
 
@@ -223,6 +234,7 @@ bool load_sfx() {
     *slots[i] = i < count ? static_cast<SAMPLE *>(n.entries[i]->dat) : nullptr;
     lock_sample_memory(*slots[i]);
   }
+  keep(n);
   return true;
 }
 
@@ -234,6 +246,7 @@ bool load_water() {
     SAMPLE_WATER[SAMPLE_WATER_NUMBER++] = static_cast<SAMPLE *>(n.entries[i]->dat);
     lock_sample_memory(SAMPLE_WATER[SAMPLE_WATER_NUMBER - 1]);
   }
+  keep(n);
   return true;
 }
 
@@ -247,7 +260,8 @@ bool load_music() {
       return false;
     }
   for (size_t i = 0; i < count; i++) MIDI_MUSIC[i] = static_cast<MIDI *>(n.entries[i]->dat);
-  MIDI_MUSIC_NUMBER = static_cast<int>(count);
+  MIDI_MUSIC_NUMBER = DAT_MUSIC_NUMBER = static_cast<int>(count);
+  keep(n);
   return true;
 }
 
@@ -344,6 +358,8 @@ void create_default_back() {
 }
 
 int load_dat() {
+  // What is loaded stays for the whole run and is given back before the library shuts down.
+  qx_exit_add_step(QX_EXIT_AFTER_DRIVERS, qx_dat_free);
   log_print_str("Loading data from \"");
   log_print_str(STARTUP_DAT_PATH);
   log_print_str("\"");
@@ -449,7 +465,19 @@ void order_map() {
   }
 }
 
+void qx_dat_free() {
+  for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
+  for (int i = 0; i < RAW_TEXTURE_NUMBER; i++) qx_texture_free_raw(RAW_TEXTURE[i]);
+  for (int i = 0; i < RAW_MAPTEX_NUMBER; i++) qx_texture_free_raw(RAW_MAPTEX[i]);
+  for (int i = DAT_MUSIC_NUMBER; i < MIDI_MUSIC_NUMBER; i++) destroy_midi(MIDI_MUSIC[i]);
+  if (BACK_IMAGE && !LOADED_BACK) destroy_bitmap(BACK_IMAGE);
+  for (DATAFILE *d : KEPT_OBJECTS) unload_datafile_object(d);
+  KEPT_OBJECTS.clear();
+  qx_dat_reset();
+}
+
 void qx_dat_reset() {
+  DAT_MUSIC_NUMBER = 0;
   std::fill(std::begin(RAW_MAP), std::end(RAW_MAP), nullptr);
   std::fill(std::begin(RAW_MAP_ORDERED), std::end(RAW_MAP_ORDERED), nullptr);
   std::fill(std::begin(RAW_TEXTURE), std::end(RAW_TEXTURE), nullptr);

@@ -71,3 +71,7 @@ void order_map();
 // Empties every table and flag (the loaded objects are not freed); for tests and tools that load
 // more than one data file in a run.
 void qx_dat_reset();
+// Frees everything load_dat and load_custom loaded (records, custom music, the data file's
+// objects, the default background), then empties the tables. An exit step, before the library
+// shuts down.
+void qx_dat_free();

@@ -125,7 +125,7 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   EXPECT_EQ(CURRENT_CURSOR[4].control_type, QX_CONTROL_CPU);
   EXPECT_EQ(CURRENT_CURSOR[4].remote, 0);
   free_game_memory();
-  logged(qx_dat_reset);
+  logged(qx_dat_free);
   EXPECT_EQ(RAW_MAP_NUMBER, 0);
 
   // No map to make the background from: the first step's text.
@@ -185,6 +185,7 @@ TEST_F(battle_setup, a_map_too_big_for_the_largest_pool_gives_the_failed_steps_t
   BIG_DATA_ALLOCATOR = [](std::size_t) -> void * { return nullptr; };
   STARTUP_BIG_DATA = 8;
   logged([] { malloc_big_data(); });
+  free_game_memory();  // the pictures of the first try
   logged([&] { failed = build_on(600, 500); });
   EXPECT_STREQ(failed, "Mesh mem fail");
   EXPECT_EQ(BIG_DATA_PTR, nullptr);

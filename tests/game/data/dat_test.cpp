@@ -91,10 +91,7 @@ class DatTest : public ::testing::Test {
     std::memset(GLOBAL_PALETTE, 0, sizeof(PALETTE));
   }
   void TearDown() override {
-    for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
-    for (int i = 0; i < RAW_TEXTURE_NUMBER; i++) qx_texture_free_raw(RAW_TEXTURE[i]);
-    for (int i = 0; i < RAW_MAPTEX_NUMBER; i++) qx_texture_free_raw(RAW_MAPTEX[i]);
-    qx_dat_reset();
+    qx_dat_free();
     set_path(STARTUP_DAT_PATH, saved_dat);
     set_path(STARTUP_TEX_PATH, saved_tex);
     set_path(STARTUP_MAP_PATH, saved_map);
@@ -197,11 +194,11 @@ TEST_F(DatTest, OptionalObjectsMissing) {
   EXPECT_EQ(BACK_IMAGE->w, 1);
   EXPECT_EQ(BACK_IMAGE->line[0][0], 18);
   EXPECT_EQ(GLOBAL_PALETTE[18].b, 8);
-  qx_dat_reset();
+  qx_dat_free();
   STARTUP_CHECK = 1;
   EXPECT_EQ(load(), 0) << "under the check option every optional object is required";
   // Switched off: neither read nor logged, and the check option does not miss them.
-  qx_dat_reset();
+  qx_dat_free();
   STARTUP_BACK_STATE = STARTUP_SFX_STATE = STARTUP_TEXTURE_STATE = STARTUP_WATER_STATE = STARTUP_MUSIC_STATE = 0;
   ASSERT_EQ(load(&log), 1);
   EXPECT_EQ(log.find("sound fx"), std::string::npos);
@@ -215,7 +212,7 @@ TEST_F(DatTest, RequiredObjectsMissing) {
   EXPECT_EQ(load(&log), 0);
   EXPECT_NE(log.find("Loading fonts - failed...\nLoading maps - success!"), std::string::npos) << log;
   EXPECT_EQ(RAW_MAP_NUMBER, 0) << "maps are stored only with the fonts";
-  qx_dat_reset();
+  qx_dat_free();
   qxdat::write(path, {qxdat::font_dat()});
   EXPECT_EQ(load(&log), 0);
   EXPECT_NE(log.find("Loading maps - failed..."), std::string::npos);
@@ -240,9 +237,13 @@ TEST_F(DatTest, BadDataFiles) {
   no_ranges.data = qxdat::be16(0) + qxdat::be16(0);
   mixed.data = qxdat::be16(0) + qxdat::be16(2) + mixed.data.substr(4) + std::string(1, '\0') + qxdat::be32(200) +
                qxdat::be32(200) + qxdat::be16(8) + qxdat::be16(8) + std::string(64, '\x01');
-  std::vector<object> fonts_none = qxdat::font_objects(), fonts_mixed = qxdat::font_objects();
+  // A mono glyph of width 0 and height 8 is drawn for ever, far past its data.
+  object no_width = qxdat::font("A");
+  no_width.data.replace(13, 4, qxdat::be16(0) + qxdat::be16(8));
+  std::vector<object> fonts_none = qxdat::font_objects(), fonts_mixed = qxdat::font_objects(), fonts_thin = fonts_none;
   fonts_none[1] = no_ranges;
   fonts_mixed[0] = mixed;
+  fonts_thin[0] = no_width;
   std::vector<object> fonts_none_typed = fonts_none;
   fonts_none_typed[3] = qxdat::sample(4);
   struct {
@@ -251,6 +252,7 @@ TEST_F(DatTest, BadDataFiles) {
   } cases[] = {
       {"font without ranges", qxdat::file({qxdat::nested("font_dat", fonts_none), maps})},
       {"font with a mono and a colour range", qxdat::file({qxdat::nested("font_dat", fonts_mixed), maps})},
+      {"font with a mono glyph of width 0", qxdat::file({qxdat::nested("font_dat", fonts_thin), maps})},
       {"font without ranges, then a wrong type", qxdat::file({qxdat::nested("font_dat", fonts_none_typed), maps})},
       {"empty file", ""},
       {"garbage", std::string(5000, '\x5a')},
@@ -266,11 +268,11 @@ TEST_F(DatTest, BadDataFiles) {
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     qx_write_file(path, c.bytes);
-    qx_dat_reset();
+    qx_dat_free();
     EXPECT_EQ(load(), 0);
     EXPECT_EQ(RAW_MAP_NUMBER, 0);
   }
-  qx_dat_reset();
+  qx_dat_free();
   set_path(STARTUP_DAT_PATH, dir.file("no-such-file.dat"));
   EXPECT_EQ(load(), 0);
   set_path(STARTUP_DAT_PATH, path);
@@ -283,7 +285,7 @@ TEST_F(DatTest, BadDataFiles) {
                       qxdat::nested("back_dat", {qxdat::bitmap8(4, 4, 0)}),
                       qxdat::nested("sfx_dat", {qxdat::sample(4), qxdat::bitmap8(4, 4, 0)}),
                       qxdat::nested("water_dat", {qxdat::font()}), qxdat::nested("music_dat", {qxdat::sample(3)})});
-  qx_dat_reset();
+  qx_dat_free();
   std::string log;
   EXPECT_EQ(load(&log), 1);
   EXPECT_NE(log.find("Loading textures - failed...\nError: entry 1 of \"texture_dat\" is damaged!"), std::string::npos)
@@ -354,7 +356,7 @@ TEST_F(DatTest, CheckRefusesWhatWouldSwampTheLibrary) {
       {"8-bit bitmap of 40 x 0", bitmap8(40, 0, 0), 1},
       {"colour glyph of 0 x 40", glyphs(false, 0, 40), 0},
       {"colour glyph of 3 x 40", glyphs(false, 3, 40), 1},
-      {"mono glyph of 0 x 40: no rows allocated", glyphs(true, 0, 40), 1},
+      {"mono glyph of 0 x 40: drawn for ever", glyphs(true, 0, 40), 0},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -378,28 +380,20 @@ TEST_F(DatTest, TruncatedAndScrambledFiles) {
   const std::string full = qxdat::file(full_file());
   for (size_t n = 0; n < full.size(); n += 1 + n / 16) {
     qx_write_file(path, full.substr(0, n));
-    qx_dat_reset();
+    qx_dat_free();
     int r = load();
     if (r) {
       for (int i = 0; i < RAW_MAP_NUMBER; i++) ASSERT_TRUE(qx_map_check_raw(RAW_MAP[i], qx_map_raw_length(RAW_MAP[i])));
     }
-    for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
-    for (int i = 0; i < RAW_TEXTURE_NUMBER; i++) qx_texture_free_raw(RAW_TEXTURE[i]);
-    for (int i = 0; i < RAW_MAPTEX_NUMBER; i++) qx_texture_free_raw(RAW_MAPTEX[i]);
   }
   srandom(4);
   for (int round = 0; round < 200; round++) {
     qx_write_file(path, qx_scrambled(full, 4));
-    qx_dat_reset();
+    qx_dat_free();
     load();
-    for (int i = 0; i < RAW_MAP_NUMBER; i++) {
-      ASSERT_TRUE(qx_map_check_raw(RAW_MAP[i], qx_map_raw_length(RAW_MAP[i])));
-      qx_map_free_raw(RAW_MAP[i]);
-    }
-    for (int i = 0; i < RAW_TEXTURE_NUMBER; i++) qx_texture_free_raw(RAW_TEXTURE[i]);
-    for (int i = 0; i < RAW_MAPTEX_NUMBER; i++) qx_texture_free_raw(RAW_MAPTEX[i]);
+    for (int i = 0; i < RAW_MAP_NUMBER; i++) ASSERT_TRUE(qx_map_check_raw(RAW_MAP[i], qx_map_raw_length(RAW_MAP[i])));
   }
-  qx_dat_reset();
+  qx_dat_free();
 }
 
 // The library's datafile tool adds a hidden information object to every nested datafile, and
@@ -420,16 +414,14 @@ TEST_F(DatTest, FileMadeByTheDatafileTool) {
   EXPECT_EQ(load(&log), 1) << log;
   ASSERT_EQ(RAW_MAP_NUMBER, 2);
   EXPECT_STREQ(RAW_MAP[1]->readable_name, "Two");
-  for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
   // A file compressed as a whole is read through the packed-file layer.
   run("dat -c2 -w qx.dat");
-  qx_dat_reset();
+  qx_dat_free();
   EXPECT_EQ(load(&log), 1) << log;
   EXPECT_EQ(RAW_MAP_NUMBER, 2);
-  for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
   // Objects compressed one by one cannot be checked before loading: refused, with a reason.
   run("dat -c1 -w qx.dat");
-  qx_dat_reset();
+  qx_dat_free();
   EXPECT_EQ(load(&log), 0);
   EXPECT_NE(log.find("Error: \"font_dat\" of the data file is damaged!"), std::string::npos) << log;
 }
@@ -493,7 +485,6 @@ TEST_F(CustomTest, FilesAreTakenInNameOrder) {
   EXPECT_STREQ(RAW_TEXTURE[0]->system_name, "rock");
   EXPECT_EQ(MIDI_MUSIC_NUMBER, 1);
   EXPECT_TRUE(CUSTOM_MAP_OK && CUSTOM_TEXTURE_OK && CUSTOM_MUSIC_OK);
-  destroy_midi(MIDI_MUSIC[0]);
 }
 
 TEST_F(CustomTest, SwitchesEmptyAndMissingDirectories) {
@@ -643,8 +634,24 @@ TEST_F(CustomTest, MusicTheLibraryWouldCrashOrHangOn) {
     load(&log);
     EXPECT_NE(log.find("Loading midi music - failed..."), std::string::npos) << log;
     EXPECT_EQ(MIDI_MUSIC_NUMBER, 0);
-    qx_dat_reset();
+    qx_dat_free();
   }
+}
+
+// A property of the end marker's type cuts the library's property list short: what follows it is
+// lost (a leak on every load). Such an object is refused.
+TEST_F(DatTest, PropertyOfTheEndMarkersTypeIsRefused) {
+  using namespace qxdat;
+  const std::string water = objects({sample(4)});
+  std::string s = objects({font_dat(), records("map_dat", {map_record(40, 40, "m", "Map")})});
+  s.replace(0, 4, be32(3));
+  s += id("prop") + be32(-1) + be32(1) + "x" + id("prop") + id("NAME") + be32(9) + "water_dat" + "FILE" +
+       be32(static_cast<int32_t>(water.size())) + be32(static_cast<int32_t>(water.size())) + water;
+  qx_write_file(path, id("slh.") + id("ALL.") + s);
+  std::string log;
+  EXPECT_EQ(load(&log), 1) << log;
+  EXPECT_NE(log.find("Loading water sounds - failed..."), std::string::npos) << log;
+  EXPECT_EQ(SAMPLE_WATER_NUMBER, 0);
 }
 
 // A pipe or a device among the custom files would block start-up for ever: only regular files

@@ -109,5 +109,7 @@ int main(int argc, char **argv) {
   rest(400);
   std::printf("water index %d\n", HASARD_INDEX);
   remove_sound();
+  MIDI_MUSIC[0] = nullptr;
+  unload_datafile_object(music);
   return 0;
 }
