@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -74,11 +75,14 @@ struct nested {
 qx_dat_check DAT_CHECK;
 // The nested objects that the tables point into, kept until qx_dat_free; and how many pieces of
 // MIDI_MUSIC are theirs (the custom ones after them are loaded one by one).
-std::vector<DATAFILE *> KEPT_OBJECTS;
+// A plain array, not a vector: it must still hold them when the leak check runs at exit.
+std::array<DATAFILE *, 64> KEPT_OBJECTS;
+int KEPT_NUMBER = 0;
 int DAT_MUSIC_NUMBER = 0;
 
 void keep(nested &n) {
-  KEPT_OBJECTS.push_back(n.object);
+  // A run loads the data file once (a few objects); past the table they stay loaded.
+  if (KEPT_NUMBER < static_cast<int>(KEPT_OBJECTS.size())) KEPT_OBJECTS[KEPT_NUMBER++] = n.object;
   n = nested{};
 }
 
@@ -471,8 +475,8 @@ void qx_dat_free() {
   for (int i = 0; i < RAW_MAPTEX_NUMBER; i++) qx_texture_free_raw(RAW_MAPTEX[i]);
   for (int i = DAT_MUSIC_NUMBER; i < MIDI_MUSIC_NUMBER; i++) destroy_midi(MIDI_MUSIC[i]);
   if (BACK_IMAGE && !LOADED_BACK) destroy_bitmap(BACK_IMAGE);
-  for (DATAFILE *d : KEPT_OBJECTS) unload_datafile_object(d);
-  KEPT_OBJECTS.clear();
+  for (int i = 0; i < KEPT_NUMBER; i++) unload_datafile_object(KEPT_OBJECTS[i]);
+  KEPT_NUMBER = 0;
   qx_dat_reset();
 }
 
