@@ -1,6 +1,7 @@
 // Every option menu walked in the real program under a private X server, the saved configuration
 // file read back against what was set; then Defaults brings the file back to the defaults.
 #include <map>
+#include <regex>
 #include <sstream>
 
 #include "game/core/cmdline.h"
@@ -308,6 +309,128 @@ TEST_F(menu_walk, defaults_bring_the_file_back_to_the_defaults) {
   EXPECT_EQ(finish(), 0);
   EXPECT_NE(out().find("Changing video mode to 640x480, fullscreen"), std::string::npos) << out();
   expect_options(default_options(), parse_config(saved()));
+}
+
+// A data file with one map and no textures: the map choice screen opens without sliders to
+// move over one entry, offers only the plain colours, and keeps the choice within them.
+TEST_F(menu_walk, a_single_map_without_textures) {
+  ASSERT_EQ(tool({"/usr/bin/dat", "-n0", "data/qx.dat", "-d", "texture_dat", "maptex_dat"}), 0);
+  ASSERT_EQ(tool({"/bin/sh", "-c",
+                  "dat data/qx.dat -l | awk '$4 ~ /^map_dat\\// && $4 != \"map_dat/OPEN_FIELD_BIN\" {print $4}' "
+                  "| xargs dat -n0 data/qx.dat -d"}),
+            0);
+  config(SEED);
+  start();
+  see(main_menu, "main menu");
+  keys({"Down", "Down", "Return"});
+  const auto map_screen = [](const qx_shot &p) {
+    const unsigned c = qx_menu_colour(17);
+    // The preview's frame and the wall colours' first button are there; the map slider is not.
+    return quick_back(p) && p.at(159, 47) == c && p.at(480, 47) == c && p.at(38, 134) == c &&
+           p.at(160, 294) != c;
+  };
+  see(map_screen, "map choice screen");
+  // Where the sliders' "+" buttons would be, and a texture number that does not exist.
+  click(501, 309);
+  pause();
+  click(139, 63);
+  pause();
+  edit(110, 273, "129");
+  edit(590, 273, "1");
+  click(65, 137);
+  pause();
+  click(60, 16);
+  see(main_menu, "main menu after the map");
+  key("Escape");
+  see(quit_question, "quit question");
+  key("Return");
+  EXPECT_EQ(finish(), 0);
+  const options_map saved_options = parse_config(saved());
+  EXPECT_EQ("0", saved_options.at("MAIN/LEVEL_MAP"));
+  EXPECT_EQ("3", saved_options.at("MAIN/LEVEL_FG"));
+  EXPECT_EQ("0", saved_options.at("MAIN/LEVEL_BG"));
+}
+
+// The share of pure white among the pixels of a rectangle.
+double white_share(const qx_shot &p, int x0, int y0, int x1, int y1) {
+  int white = 0;
+  for (int y = y0; y < y1; y++)
+    for (int x = x0; x < x1; x++) white += p.at(x, y) == 0xffffff;
+  return static_cast<double>(white) / ((x1 - x0) * (y1 - y0));
+}
+
+// Random map on the map choice screen with the real generator: its command in the log, a new
+// preview and name, then Play gives a battle on that map. Walls are plain white and floors plain
+// black, so the battle's share of white follows the map's, not the open field chosen before.
+TEST_F(menu_walk, random_map_then_a_battle_on_it) {
+  config(SEED);
+  start({"-silent", "-nojoy", "-mapgen", build + "/qxmapgen"});
+  see(main_menu, "main menu");
+  keys({"Down", "Down", "Return"});
+  const auto preview = [](const qx_shot &p) { return quick_back(p) && p.at(159, 47) == qx_menu_colour(17); };
+  see(preview, "map choice screen");
+  click(526, 381);  // the map's own textures off
+  pause();
+  click(44, 245);  // wall: plain colour 120, white
+  pause();
+  click(592, 245);  // free area: plain colour 127, black
+  pause();
+  edit(590, 309, "22");  // Open Field: walls only round its edge
+  qx_shot before, after;
+  ASSERT_TRUE(shot(640, 480, &before));
+  const double field_white = white_share(before, 160, 48, 480, 288);
+  ASSERT_LT(field_white, 0.2);
+  // A random map as open as the field would tell nothing: ask again (the generator takes its seed
+  // from the clock's seconds).
+  // About one generated picture in fifty is refused as unplayable: that try ends in "failed...".
+  const std::regex command("Generating random map with command: \"" + build +
+                           "/qxmapgen --out /[^ \"]*/map\\.bmp --size [0-5]\" - (success!|failed\\.\\.\\.)\n");
+  double map_white = 0;
+  for (int tries = 1; tries <= 6 && map_white < field_white + 0.2; tries++) {
+    std::this_thread::sleep_for(1s);
+    click(320, 415);
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    auto made = [&] {
+      const std::string log = out();
+      return std::distance(std::sregex_iterator(log.begin(), log.end(), command), std::sregex_iterator()) >= tries;
+    };
+    while (!made() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
+    ASSERT_TRUE(made()) << out();
+    pause();
+    ASSERT_TRUE(shot(640, 480, &after));
+    map_white = white_share(after, 160, 48, 480, 288);
+  }
+  ASSERT_GT(map_white, field_white + 0.2) << "six open random maps in a row";
+  EXPECT_NE(out().find("\" - success!\n"), std::string::npos);
+  // The preview (virtual 80,24 160x120) and the name line (98,165 203x15) changed.
+  bool preview_changed = false, name_changed = false;
+  for (int y = 48; y < 288; y++)
+    for (int x = 160; x < 480; x++) preview_changed |= before.at(x, y) != after.at(x, y);
+  for (int y = 332; y < 358; y++)
+    for (int x = 198; x < 600; x++) name_changed |= before.at(x, y) != after.at(x, y);
+  EXPECT_TRUE(preview_changed);
+  EXPECT_TRUE(name_changed);
+
+  click(576, 16);  // Play
+  qx_shot battle;
+  const auto end_battle = std::chrono::steady_clock::now() + 20s;
+  bool seen = false;
+  while (!seen && std::chrono::steady_clock::now() < end_battle) {
+    seen = shot(320, 240, &battle) && white_share(battle, 0, 0, 280, 240) > 0.01;
+    if (!seen) std::this_thread::sleep_for(100ms);
+  }
+  ASSERT_TRUE(seen) << "no battle with white walls";
+  const double battle_white = white_share(battle, 0, 0, 280, 240);
+  EXPECT_NEAR(map_white, battle_white, 0.15) << "the battle's walls are not the random map's";
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quick_back, 20000));
+  pointer_to(630, 300);
+  key("b");
+  see(main_menu, "main menu after the battle");
+  key("Escape");
+  see(quit_question, "quit question");
+  key("Return");
+  EXPECT_EQ(finish(), 0);
 }
 
 }  // namespace
