@@ -45,13 +45,9 @@ int advanced_options() {
   build(items);
   int focus = 4;
   for (;;) {
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    if (r < QX_ITEM_FIRST) {
-      const int q = qx_menu_quick_result(r);
-      if (q != QX_MENU_AGAIN) return q;
-      continue;
-    }
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
+    if (r == QX_MENU_AGAIN) continue;
     int id = -1;
     if (r == ITEM_CPU_VS_HUMAN) {
       CONFIG_CPU_VS_HUMAN = qx_cpu_vs_human_next(CONFIG_CPU_VS_HUMAN);

@@ -49,12 +49,9 @@ int controls_options() {
   int focus = 4;
   for (;;) {
     build(items);
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    if (r < QX_ITEM_FIRST) {
-      const int q = qx_menu_quick_result(r);
-      if (q != QX_MENU_AGAIN) return q;
-    } else if (r == ITEM_JOYSTICK) {
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
+    if (r == ITEM_JOYSTICK) {
       CONFIG_JOYSTICK_ON = qx_joystick_next(CONFIG_JOYSTICK_ON);
       my_initialise_joystick();
     }

@@ -31,13 +31,9 @@ int language_options() {
   int focus = ITEM_AUTOMATIC;
   build(items);
   for (;;) {
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    if (r < QX_ITEM_FIRST) {
-      const int q = qx_menu_quick_result(r);
-      if (q != QX_MENU_AGAIN) return q;
-      continue;
-    }
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
+    if (r == QX_MENU_AGAIN) continue;
     if (r == ITEM_AUTOMATIC)
       CONFIG_LANGUAGE = QX_LANG_AUTOMATIC;
     else if (r >= ITEM_FIRST_LANGUAGE && r < ITEM_FIRST_LANGUAGE + QX_LANG_NUMBER)

@@ -83,6 +83,12 @@ void qx_option_redraw(DIALOG *d) {
   unscare_mouse();
 }
 
+int qx_option_step(DIALOG *items, int *focus) {
+  const int r = my_do_dialog(items, *focus);
+  if (r >= 0) *focus = r;
+  return r < QX_ITEM_FIRST ? qx_menu_quick_result(r) : r;
+}
+
 int qx_menu_sub_result(int r) {
   if (r == 0) return QX_MENU_AGAIN;
   return r < 0 ? r : r - 1;

@@ -12,6 +12,10 @@ int qx_options_defaults(int menu_mode, int fullscreen);
 int qx_menu_sub_result(int r);
 
 struct DIALOG;
+// One run of an option menu's dialog (my_do_dialog, the focus then on the closing item) with the
+// corner buttons and Esc handled: the menu's result (0 or below) to return, QX_MENU_AGAIN after
+// a declined Quit, or the index (4 and up) of the menu's own item that closed it.
+int qx_option_step(DIALOG *items, int *focus);
 // The rows of an option menu: a place of a button grid (standard_button's by default), made a
 // label, a slider (d1 largest value, d2 value, callback with its argument) or an exit button.
 using qx_grid_place = void (*)(DIALOG *item, int col, int row, int columns, int rows);

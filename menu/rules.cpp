@@ -86,13 +86,9 @@ int rules_options() {
   build(items);
   int focus = ITEM_TIME_LABEL;
   for (;;) {
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    if (r < QX_ITEM_FIRST) {
-      const int q = qx_menu_quick_result(r);
-      if (q != QX_MENU_AGAIN) return q;
-      continue;
-    }
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
+    if (r == QX_MENU_AGAIN) continue;
     if (r == ITEM_ADVANCED) {
       const int q = qx_menu_sub_result(advanced_options());
       if (q != QX_MENU_AGAIN) return q;

@@ -65,9 +65,7 @@ int speeds_options() {
   write_rps_setting(RPS_LABEL);
   int focus = 4;
   for (;;) {
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    const int q = qx_menu_quick_result(r);
-    if (r < QX_ITEM_FIRST && q != QX_MENU_AGAIN) return q;
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
   }
 }

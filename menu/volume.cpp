@@ -44,13 +44,11 @@ int sound_options() {
   build(items);
   int focus = 4;
   for (;;) {
-    const int r = my_do_dialog(items, focus);
-    if (r >= 0) focus = r;
-    if (r < QX_ITEM_FIRST) {
-      // Every way out keeps the live menu water, a confirmed Quit included.
+    const int r = qx_option_step(items, &focus);
+    // Every way out keeps the live menu water, a confirmed Quit included.
+    if (r <= 0) {
       qx_volume_keep_water();
-      const int q = qx_menu_quick_result(r);
-      if (q != QX_MENU_AGAIN) return q;
+      return r;
     }
   }
 }
