@@ -80,6 +80,7 @@ bool check_rle(span &s) {
   int bits, w, h;
   int32_t size;
   if (!s.be16(bits) || !s.be16(w) || !s.be16(h) || !s.be32(size)) return false;
+  if (bits != 8 && bits != 15 && bits != 16 && bits != 24 && bits != 32 && bits != -32) return false;
   if (w < 0 || h < 0 || size < 0) return false;
   return s.take(static_cast<std::size_t>(size));
 }
@@ -178,12 +179,20 @@ bool check_object(span &s, int depth, std::vector<std::string> *names, bool &hea
   }
   int32_t packed, unpacked;
   if (type == DAT_END || !s.be32(packed) || !s.be32(unpacked)) return false;
+  // Object types are four printable characters. The library's loader of a nested datafile frees
+  // its table twice when one of its objects fails to load, so no object may be one it could fail
+  // on: an unknown type that is no such name is refused, not left to chance.
+  bool type_ok = true;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int c = (static_cast<uint32_t>(type) >> shift) & 0xff;
+    if (c < 0x20 || c > 0x7e) type_ok = false;
+  }
   if (packed < 0 || static_cast<std::size_t>(packed) > s.left()) return false;
   span content{s.p + s.pos, static_cast<std::size_t>(packed)};
   s.take(static_cast<std::size_t>(packed));
   header_ok = true;
   // A compressed object cannot be looked into here; it is refused rather than trusted.
-  if (unpacked != packed) return false;
+  if (!type_ok || unpacked != packed) return false;
   return check_content(type, content, depth);
 }
 

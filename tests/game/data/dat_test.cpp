@@ -244,6 +244,8 @@ TEST_F(DatTest, BadDataFiles) {
   fonts_none[1] = no_ranges;
   fonts_mixed[0] = mixed;
   fonts_thin[0] = no_width;
+  std::vector<object> fonts_typeless = qxdat::font_objects();
+  fonts_typeless.push_back(object{std::string(4, '\0'), "", ""});
   std::vector<object> fonts_none_typed = fonts_none;
   fonts_none_typed[3] = qxdat::sample(4);
   struct {
@@ -253,6 +255,10 @@ TEST_F(DatTest, BadDataFiles) {
       {"font without ranges", qxdat::file({qxdat::nested("font_dat", fonts_none), maps})},
       {"font with a mono and a colour range", qxdat::file({qxdat::nested("font_dat", fonts_mixed), maps})},
       {"font with a mono glyph of width 0", qxdat::file({qxdat::nested("font_dat", fonts_thin), maps})},
+      // An object the library fails to load makes its nested-file loader free its table twice.
+      {"font object holding an object of type 0", qxdat::file({qxdat::nested("font_dat", fonts_typeless), maps})},
+      {"map object holding a run-length sprite of depth 3",
+       qxdat::file({qxdat::font_dat(), qxdat::nested("map_dat", {object{"RLE ", "R", qxdat::be16(3) + qxdat::be16(2) + qxdat::be16(2) + qxdat::be32(4) + "abcd"}})})},
       {"font without ranges, then a wrong type", qxdat::file({qxdat::nested("font_dat", fonts_none_typed), maps})},
       {"empty file", ""},
       {"garbage", std::string(5000, '\x5a')},
