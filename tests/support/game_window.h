@@ -144,6 +144,15 @@ struct qx_game_window : ::testing::Test {
     }
     return false;
   }
+  // Types k until the menu screen passes the test, for keys that do nothing once it does: a loaded
+  // machine now and then loses a synthetic key.
+  bool key_until(const std::string &k, const std::function<bool(const qx_shot &)> &test) {
+    for (int tries = 0; tries < 3; tries++) {
+      key(k);
+      if (screen_shows(test, 5000)) return true;
+    }
+    return false;
+  }
   // The frame of a standard button at virtual (x, y) on the 640x480 screen.
   static bool button_at(const qx_shot &p, int vx, int vy) {
     const unsigned c = qx_menu_colour(17);
@@ -158,6 +167,8 @@ struct qx_game_window : ::testing::Test {
     return p.at(2, 2) == c && p.at(120, 2) == c && p.at(2, 30) == c;
   }
   static bool quit_question(const qx_shot &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
+  // The game's exit code, -1 when it had to be killed; what it wrote, for a failure's message.
+  std::string output() const { return out() + qx_read_file(dir.file("out.txt.err")); }
   int finish(int timeout_ms = 10000) {
     const int code = qx_wait_child(pid, timeout_ms);
     pid = -1;

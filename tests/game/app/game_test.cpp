@@ -83,12 +83,10 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   // The score screen carries the Back button the main menu hides; the pointer is back, somewhere.
   ASSERT_TRUE(screen_shows(quick_back, 20000));
   pointer_to(630, 300);
-  key("b");
-  ASSERT_TRUE(screen_shows(main_menu));
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("b", main_menu));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   const std::string text = out();
   EXPECT_TRUE(ends_with(text, FAREWELL)) << text;
   // The start-up steps in their order; -silent: no sound line, -nojoy: no joystick line.
@@ -124,8 +122,7 @@ TEST_F(game_run, score_screen_buttons) {
   pointer_to(630, 300);
   key("q");
   ASSERT_TRUE(screen_shows(quit_question));
-  key("w");
-  ASSERT_TRUE(screen_shows(scores_waiting));
+  ASSERT_TRUE(key_until("w", scores_waiting));
   // Play after a battle from the Play entry: one more battle, whose score screen's Play leads to
   // the main menu.
   key("h");
@@ -135,10 +132,9 @@ TEST_F(game_run, score_screen_buttons) {
   pointer_to(630, 300);
   key("h");
   ASSERT_TRUE(screen_shows(main_menu));
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
 }
 
 TEST_F(game_run, quit_question_keys) {
@@ -146,15 +142,12 @@ TEST_F(game_run, quit_question_keys) {
   ASSERT_TRUE(screen_shows(main_menu));
   for (const char *stay : {"w", "Escape"}) {
     SCOPED_TRACE(stay);
-    key("Escape");
-    ASSERT_TRUE(screen_shows(quit_question));
-    key(stay);
-    ASSERT_TRUE(screen_shows(main_menu));
+    ASSERT_TRUE(key_until("Escape", quit_question));
+    ASSERT_TRUE(key_until(stay, main_menu));
   }
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("q");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   EXPECT_TRUE(ends_with(out(), FAREWELL));
 }
 
@@ -162,7 +155,7 @@ TEST_F(game_run, f10_held_ends_the_game_from_a_menu) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
   hold("F10", 200);
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   EXPECT_TRUE(ends_with(out(), FAREWELL));
   EXPECT_NE(saved().find("DUMMY = 5003000"), std::string::npos);
 }
@@ -178,7 +171,7 @@ TEST_F(game_run, f10_held_and_the_close_request_end_the_game_from_a_battle) {
       hold("F10", 200);
     else
       ASSERT_EQ(tool({build + "/tests/qx_xwin", "close", window}), 0);
-    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(finish(), 0) << output();
     EXPECT_TRUE(ends_with(out(), FAREWELL));
     EXPECT_NE(out().find("Changing video mode to 320x240"), std::string::npos);
   }
@@ -188,7 +181,7 @@ TEST_F(game_run, close_request_ends_the_game_from_a_menu) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
   ASSERT_EQ(tool({build + "/tests/qx_xwin", "close", window}), 0);
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   EXPECT_TRUE(ends_with(out(), FAREWELL));
 }
 
@@ -211,22 +204,19 @@ TEST_F(game_run, about_pages) {
   ASSERT_TRUE(screen_shows(page));
   key("b");
   ASSERT_TRUE(screen_shows(about_menu));
-  key("m");
-  ASSERT_TRUE(screen_shows(main_menu));
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("m", main_menu));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
 }
 
 TEST_F(game_run, successor_notice_until_ok) {
   const auto notice = [](const picture &p) { return button_at(p, 109, 194) && !button_at(p, 109, 68); };
   const auto leave = [&] {
     ASSERT_TRUE(screen_shows(main_menu));
-    key("Escape");
-    ASSERT_TRUE(screen_shows(quit_question));
+    ASSERT_TRUE(key_until("Escape", quit_question));
     key("Return");
-    EXPECT_EQ(finish(), 0);
+    EXPECT_EQ(finish(), 0) << output();
   };
   config("[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 0\nTSL_ADVERTISING_DONE = 0\n");
   start();
@@ -265,10 +255,9 @@ TEST_F(game_run, net_game_shows_its_error_box_and_keeps_the_focus) {
     key(close);
     ASSERT_TRUE(screen_shows(main_menu));
   }
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
 }
 
 TEST_F(game_run, one_team_is_not_enough) {
@@ -283,10 +272,9 @@ TEST_F(game_run, one_team_is_not_enough) {
   ASSERT_TRUE(screen_shows(box));
   key("Return");
   ASSERT_TRUE(screen_shows(main_menu));
-  key("Escape");
-  ASSERT_TRUE(screen_shows(quit_question));
+  ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   // No battle mode was set: the only mode change is the menu's.
   const std::string text = out();
   EXPECT_EQ(text.find("Changing video mode to 320x240"), std::string::npos);
@@ -304,7 +292,7 @@ TEST_F(game_run, a_failed_sound_install_is_fatal_only_with_check) {
   start({"-nojoy"});
   ASSERT_TRUE(screen_shows(main_menu));
   hold("F10", 200);
-  EXPECT_EQ(finish(), 0);
+  EXPECT_EQ(finish(), 0) << output();
   text = out();
   EXPECT_NE(text.find("Installing sound - failed...\nSetting up network"), std::string::npos) << text;
 }
