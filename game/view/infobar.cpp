@@ -224,7 +224,8 @@ void clear_message() { MESSAGE_NB = 0; }
 
 void message_str(const char *text) {
   if (MESSAGE_NB >= QX_MESSAGE_NUMBER) {
-    for (int j = 1; j < QX_MESSAGE_NUMBER; j++) MESSAGE_TICKER[j] -= 1000;
+    for (int j = 1; j < QX_MESSAGE_NUMBER; j++)
+      MESSAGE_TICKER[j] = static_cast<int>(static_cast<unsigned>(MESSAGE_TICKER[j]) - 1000u);
     drop_oldest();
   }
   std::snprintf(MESSAGE[MESSAGE_NB], sizeof MESSAGE[MESSAGE_NB], "%s", text ? text : "");
@@ -249,9 +250,10 @@ void display_message() {
   for (int j = 0; j < MESSAGE_NB; j++)
     if (!MESSAGE_DISPLAYED[j]) {
       MESSAGE_DISPLAYED[j] = 1;
-      MESSAGE_TICKER[j] = now + 1000 * (j + 1);
+      // Through unsigned: the ticker wraps, and so may the expiry.
+      MESSAGE_TICKER[j] = static_cast<int>(static_cast<unsigned>(now) + 1000u * static_cast<unsigned>(j + 1));
     }
-  while (MESSAGE_NB > 0 && MESSAGE_TICKER[0] - now < 0) drop_oldest();
+  while (MESSAGE_NB > 0 && ticker_diff(MESSAGE_TICKER[0], now) < 0) drop_oldest();
   if (NEXT_SCREEN == nullptr) return;
   const int th = text_height(font);
   for (int j = 0; j < MESSAGE_NB; j++)

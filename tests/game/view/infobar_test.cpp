@@ -2,6 +2,7 @@
 // with the ticker set by hand.
 #include "game/view/infobar.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,22 @@ TEST_F(messages, the_thirteenth_drops_the_oldest_and_the_rest_leave_a_second_ear
   EXPECT_EQ(MESSAGE_TICKER[10], 10000 + 11000);
   at(1005);
   EXPECT_EQ(queue().front(), "m2");
+}
+
+TEST_F(messages, messages_leave_on_time_when_the_ticker_wraps) {
+  TICKER_VALUE = INT32_MAX - 1500;  // "a" leaves 1 s from now, "b" 2 s: past the wrap
+  message_str("a");
+  message_str("b");
+  display_message();
+  TICKER_VALUE = INT32_MAX - 600;
+  display_message();
+  EXPECT_EQ(queue(), (std::vector<std::string>{"a", "b"}));
+  TICKER_VALUE = INT32_MIN + 200;
+  display_message();
+  EXPECT_EQ(queue(), (std::vector<std::string>{"b"}));
+  TICKER_VALUE = INT32_MIN + 600;
+  display_message();
+  EXPECT_TRUE(queue().empty());
 }
 
 TEST_F(messages, long_texts_are_cut_and_drawn_right_aligned_newest_at_the_bottom) {
