@@ -2,7 +2,7 @@
 # Installs what building, playing and testing need; does nothing when all of it is there.
 set -euo pipefail
 packages=(g++ cmake make pkg-config liballegro4-dev libgtest-dev
-          libx11-dev xvfb xauth xdotool freepats
+          libx11-dev libasound2-dev xvfb xauth xdotool freepats
           clang libclang-rt-14-dev)  # clang and libFuzzer: scripts/fuzz.sh
 missing=()
 for p in "${packages[@]}"; do

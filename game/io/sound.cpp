@@ -12,6 +12,7 @@
 #include "game/core/exit.h"
 #include "game/core/ticker.h"
 #include "platform/plat.h"
+#include "platform/plat_sound.h"
 
 const int SOUND_VOLUME_VALUES[QX_VOLUME_STEPS] = {0,  8,  10, 13,  16,  20,  25,  32, 40,
                                                   51, 64, 81, 101, 128, 161, 204, 255};
@@ -75,6 +76,8 @@ int qx_sound_init() {
   SOUND_OK = 0;
   if (STARTUP_DIGI_CARD == 0 && STARTUP_MIDI_CARD == 0) return 1;
   log_print_str("Installing sound");
+  // The driver's own error lines would break into the line above; the result tells it all.
+  qx_plat_quiet_sound_errors();
   int r = install_sound(wanted_digi(), wanted_midi(), nullptr);
   if (r != 0) r = install_sound(wanted_digi(), MIDI_NONE, nullptr);
   if (r != 0) return display_success(0);

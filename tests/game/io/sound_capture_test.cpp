@@ -109,6 +109,9 @@ TEST(sound_capture, without_a_sound_card_the_install_fails_and_the_game_goes_on_
   const std::string console = run_probe(home, code);
   EXPECT_EQ(code, 0) << console;
   EXPECT_NE(console.find("Installing sound - failed...\n"), std::string::npos) << console;
+  // Only the game's own lines: the sound library's error lines are kept off the console.
+  const std::string errors = qx_read_file(home.dir.file("probe.log.err"));
+  EXPECT_EQ(errors.find("ALSA lib"), std::string::npos) << errors;
   EXPECT_NE(console.find("water index 3"), std::string::npos) << console;
 }
 
