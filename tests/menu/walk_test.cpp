@@ -206,6 +206,8 @@ TEST_F(menu_walk, every_option_menu_sets_its_options) {
   pause();
   click(501, 63);
   pause();
+  click(501, 273);
+  pause();
   edit(590, 273, "131");
   click(60, 16);
   see(main_menu, "main menu after the map");
