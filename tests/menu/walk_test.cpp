@@ -66,7 +66,9 @@ struct menu_walk : qx_game_window {
   static bool graphics(const qx_shot &p) {
     return grid_button(p, 1, 0, 2, 10) && grid_button(p, 0, 9, 1, 10) && !grid_button(p, 0, 2, 2, 10);
   }
-  void see(bool (*test)(const qx_shot &), const char *what) { ASSERT_TRUE(screen_shows(test)) << what; }
+  void see(const std::function<bool(const qx_shot &)> &test, const char *what) {
+    ASSERT_TRUE(screen_shows(test)) << what;
+  }
   void pause() { std::this_thread::sleep_for(300ms); }
   // The screen's pixels where the Back button's label is drawn.
   std::string back_label() {
@@ -181,9 +183,16 @@ TEST_F(menu_walk, every_option_menu_sets_its_options) {
   // Map: own textures off, the map by slider, "+", "-" and typed number, both textures by
   // slider, buttons, typed numbers and a colour button.
   keys({"Up", "Up", "Return"});
-  pause();
+  // The first map brings its own textures: both texture columns (palette, slider, number) are
+  // hidden while the map's own textures are used, and come back when they are not.
+  const auto texture_columns = [](const qx_shot &p) {
+    const unsigned c = qx_menu_colour(17);
+    return p.at(38, 134) == c && p.at(522, 134) == c && p.at(124, 84) == c && p.at(37, 257) == c;
+  };
+  const auto own_textures = [&](const qx_shot &p) { return quick_back(p) && !texture_columns(p); };
+  see(own_textures, "map choice screen with the map's own textures");
   click(526, 381);
-  pause();
+  see(texture_columns, "texture columns back");
   click(478, 309);
   pause();
   click(501, 309);
