@@ -8,6 +8,7 @@
 #include "menu/about.h"
 #include "menu/dialog.h"
 #include "menu/error.h"
+#include "menu/netgame.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "menu/level.h"
@@ -63,7 +64,7 @@ void main_menu(int fade_in) {
         result = play_sequence();
         break;
       case ITEM_NET:
-        result = error_no_network_support();
+        result = qx_sock_ready() ? network_game() : error_no_network_support();
         break;
       case ITEM_MAP:
         result = choose_map();

@@ -296,10 +296,17 @@ int on_conn(qx_sock_handle *sock, int (*transfer)(conn_use &, A...), A... args) 
 
 }  // namespace
 
+namespace {
+std::atomic<int> SOCK_READY{0};
+}
+
 int qx_sock_init() {
   qx_exit_add_step(QX_EXIT_AFTER_LIBRARY, qx_sock_exit);
+  SOCK_READY = 1;
   return 1;
 }
+
+int qx_sock_ready() { return SOCK_READY; }
 
 void qx_sock_exit() { qx_sock_reset(); }
 

@@ -31,6 +31,8 @@ extern std::atomic<int> QX_SOCK_SLICE_MS;
 // The exit routine stops the layer (closing every connection) once qx_sock_init has run.
 int qx_sock_init();
 void qx_sock_exit();
+// 1 once qx_sock_init has set the network up.
+int qx_sock_ready();
 // Closes every connection and restores the settings (tests).
 void qx_sock_reset();
 // Open descriptors held by the layer (tests).

@@ -132,6 +132,8 @@ int play_sequence_ex() {
   if (need_to_change_mode(CONFIG_GFX_GAME, CONFIG_GFX_MENU, CONFIG_PAGE_FLIP && flip_ok))
     set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr);
   qx_mouse_show();
+  // A battle cut short by a lost connection says so before its scores.
+  if (QX_NETWORK_ON && QX_NETWORK_ERROR_DETECTED) error_network_problem();
   return display_scores();
 }
 

@@ -234,25 +234,16 @@ TEST_F(game_run, successor_notice_until_ok) {
   leave();
 }
 
-TEST_F(game_run, net_game_shows_its_error_box_and_keeps_the_focus) {
+TEST_F(game_run, net_game_opens_its_dialog_and_keeps_the_focus) {
   start();
   ASSERT_TRUE(screen_shows(main_menu));
-  // The box covers (160, 180), 320 x 120 at 640x480; its text of four lines gets the library's frame.
-  const auto box = [](const picture &p) {
-    const unsigned c = qx_menu_colour(17);
-    return p.at(160, 180) == c && p.at(479, 299) == c && p.at(320, 299) == c && !button_at(p, 109, 68);
-  };
+  // The network dialog: Start game at the top of a one-column grid of ten rows, the quick buttons.
+  const auto dialog = [](const picture &p) { return button_at(p, 109, 32) && quick_back(p) && !main_menu(p); };
   key("Down");
-  for (const char *close : {"Return", "space", "Escape"}) {
-    SCOPED_TRACE(close);
+  for (int i = 0; i < 2; i++) {
     key("Return");
-    ASSERT_TRUE(screen_shows(box));
-    // A click leaves it open.
-    click(320, 240);
-    std::this_thread::sleep_for(300ms);
-    ASSERT_TRUE(screen_shows(box, 100));
-    pointer_to(630, 300);
-    key(close);
+    ASSERT_TRUE(screen_shows(dialog));
+    key("Escape");
     ASSERT_TRUE(screen_shows(main_menu));
   }
   ASSERT_TRUE(key_until("Escape", quit_question));
