@@ -115,6 +115,12 @@ int ui_poll() {
   rest(10);
   qx_capture_dump_menu();
   my_exit_poll();
+  if (esc) {
+    // The Esc that gave up must not close the network dialog too: wait for its release (at most
+    // a second) and forget the keys typed meanwhile.
+    for (int i = 0; i < 100 && key[KEY_ESC]; i++) rest(10);
+    clear_keybuf();
+  }
   return esc;
 }
 

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-10000000}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(netmess reply netconf netmap netkey)
+[ ${#targets[@]} -gt 0 ] || targets=(netmess reply netconf netmap netkey wwwlist http)
 corpus=tests/net/fuzz/corpus
 work=build-fuzz/corpus
 mkdir -p "$corpus"
@@ -36,6 +36,14 @@ seeds() {
         for r in $(seq 28); do printf '\001\332\001'; done; printf '\050\000'; } | hex
       printf '\004\011\000\000\000\100\000\100\000' | { cat; head -c 48 /dev/zero; } | hex
       printf '\004\377\377\377\177\100\000\100\000' | { cat; head -c 48 /dev/zero; } | hex ;;
+    wwwlist)
+      printf "  \\n'127.0.0.1', 8035, 'a', 'b', 86400, 2, 6, 1, 'A fine game'\\n'10.0.0.1',1,'','',5,6,6,0,'full'\\n" | hex
+      printf "'10.0.0.3',9,'','',1,1,6,0,'it''s ok'\\nshort line\\n'x', 70000, '', '', 1, 1, 2, 0, 'c'\\n" | hex ;;
+    http)
+      printf 'HTTP/1.1 200 OK\r\nA: b\r\n\r\nline one\r\nx\r\n\r\nline two\n' | hex
+      printf 'HTTP/1.1 404 Not Found\r\n\r\n' | hex
+      printf 'HTTP/1.1\r\n' | hex
+      printf 'host.example:8053/list.txt.php?x=1' | hex ;;
     netkey)
       printf '05AF00n0\001\002\003\004' | hex
       printf 'fa9\001G0-z\000\000\000\200' | hex ;;

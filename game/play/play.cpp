@@ -133,7 +133,12 @@ int play_sequence_ex() {
     set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr);
   qx_mouse_show();
   // A battle cut short by a lost connection says so before its scores.
-  if (QX_NETWORK_ON && QX_NETWORK_ERROR_DETECTED) error_network_problem();
+  if (QX_NETWORK_ON && QX_NETWORK_ERROR_DETECTED) {
+    display_back_image();
+    my_fade_in();
+    error_network_problem();
+    my_fade_out();
+  }
   return display_scores();
 }
 

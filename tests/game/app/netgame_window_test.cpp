@@ -1,0 +1,188 @@
+// Network games of real game processes, each in a private X server, through the test relay: two
+// clients join, wait in the lobby, chat and play one battle in lock step; a client built with
+// the plain passes drifts apart; a client that leaves mid-battle, a server that goes away in the
+// lobby and Esc while connecting.
+#include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/sock.h"
+#include "tests/support/game_window.h"
+#include "tests/support/relay_server.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// One game process with its own X server and working directory.
+struct client : qx_game_window {
+  void TestBody() override {}
+  void stop() {
+    if (pid > 0) {
+      kill(pid, SIGKILL);
+      qx_wait_child(pid, 5000);
+      pid = -1;
+    }
+  }
+  bool alive() { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
+};
+
+const qx_netconf RULES{0, 8, 8, 8, 8, 8, 0, 0, 1, 1, 4};
+
+bool network_dialog(const qx_shot &p) {
+  return qx_game_window::button_at(p, 109, 32) && qx_game_window::quick_back(p) && !qx_game_window::main_menu(p);
+}
+// The lobby: Start now in the right column, row 5.
+bool lobby(const qx_shot &p) { return qx_game_window::button_at(p, 161, 122) && qx_game_window::quick_back(p); }
+bool error_box(const qx_shot &p) {
+  const unsigned c = qx_menu_colour(17);
+  return p.at(160, 180) == c && p.at(479, 299) == c && !qx_game_window::button_at(p, 109, 68);
+}
+
+template <class F>
+bool within(int ms, F f) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+  while (std::chrono::steady_clock::now() < end) {
+    if (f()) return true;
+    std::this_thread::sleep_for(20ms);
+  }
+  return false;
+}
+
+class netgame_window : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (std::getenv("QX_BUILD_DIR") == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
+    qx_game_window::SetUpTestSuite();
+    relay.set_rules(RULES);
+  }
+  void TearDown() override {
+    for (auto &c : clients) c->stop();
+  }
+  client &add(const std::string &name, int port) {
+    clients.push_back(std::make_unique<client>());
+    client &c = *clients.back();
+    c.SetUp();
+    c.config("[MAIN]\nDUMMY = 5003000\nFULLSCREEN = 0\nTSL_ADVERTISING_SKIP = 1\nSERVER_ADDRESS = 127.0.0.1\n"
+             "SERVER_PORT = " +
+             std::to_string(port) + "\n[CONTROL_TYPE]\n0 = 1\n5 = 0\n[PLAYER_NAME]\n0 = " + name + "\n");
+    return c;
+  }
+  // From the main menu through the network dialog's Start game.
+  void join(client &c, std::vector<std::string> args = {"-silent", "-nojoy"}) {
+    c.start(args);
+    ASSERT_TRUE(c.screen_shows(qx_game_window::main_menu));
+    c.key("Down");
+    c.key("Return");
+    ASSERT_TRUE(c.screen_shows(network_dialog));
+    c.key("Return");
+  }
+  bool relay_saw(const std::string &line) {
+    return within(20000, [&] {
+      for (const std::string &l : relay.lines())
+        if (l == line) return true;
+      return false;
+    });
+  }
+  // Two clients from the menus to the end of their battle; b gets the extra switches.
+  void play_two(const std::vector<std::string> &b_args) {
+    client &a = add("Alpha", relay.port());
+    client &b = add("Beta", relay.port());
+    join(a);
+    ASSERT_TRUE(a.screen_shows(lobby));
+    ASSERT_TRUE(relay_saw("0: READY"));
+    // A chat line from the lobby: the edit below the chat box, then Enter.
+    a.click(400, 331);
+    a.type("hello");
+    a.key("Return");
+    ASSERT_TRUE(within(10000, [&] { return relay.chat() == std::vector<std::string>{"Alpha: hello"}; }));
+    join(b, b_args);
+    ASSERT_TRUE(within(30000, [&] { return relay.exchanges() > 0; })) << "the battle did not start";
+    ASSERT_TRUE(within(60000, [&] { return relay.left() == 2; })) << "the battle did not end";
+  }
+  relay_server relay{2};
+  std::vector<std::unique_ptr<client>> clients;
+};
+
+TEST_F(netgame_window, two_clients_play_one_battle_in_lock_step) {
+  play_two({"-silent", "-nojoy"});
+  const auto sums = relay.checksums();
+  int rounds = 0;
+  for (const auto &e : sums) {
+    SCOPED_TRACE("exchange " + std::to_string(e.first));
+    ASSERT_EQ(e.second.size(), 2u);
+    EXPECT_EQ(e.second.at(0), e.second.at(1));
+    EXPECT_NE(e.second.at(0), 0);
+    rounds++;
+  }
+  EXPECT_GE(rounds, 3) << "checksums of rounds 100, 200, 300 at least";
+  std::printf("%d exchanges relayed, %d with checksums, all equal\n", relay.exchanges(), rounds);
+  EXPECT_EQ(relay.teams().size(), 2u);
+}
+
+TEST_F(netgame_window, a_client_with_the_plain_passes_drifts_apart) {
+  play_two({"-silent", "-nojoy", "-c"});
+  int differ = 0, both = 0;
+  for (const auto &e : relay.checksums()) {
+    if (e.second.size() != 2) continue;
+    both++;
+    if (e.second.at(0) != e.second.at(1)) differ++;
+  }
+  EXPECT_GE(both, 3);
+  EXPECT_GT(differ, 0) << "the checksums never parted";
+  std::printf("%d of %d checksum rounds differ\n", differ, both);
+}
+
+TEST_F(netgame_window, a_client_leaving_mid_battle_ends_the_others_battle_with_its_box) {
+  client &a = add("Alpha", relay.port());
+  client &b = add("Beta", relay.port());
+  join(a);
+  ASSERT_TRUE(relay_saw("0: READY"));
+  join(b);
+  ASSERT_TRUE(within(30000, [&] { return relay.exchanges() > 100; }));
+  b.stop();
+  ASSERT_TRUE(a.screen_shows(error_box));
+  EXPECT_TRUE(a.alive());
+  a.key("Return");
+  // The score screen follows; the game goes on.
+  std::this_thread::sleep_for(1s);
+  EXPECT_TRUE(a.alive());
+}
+
+TEST_F(netgame_window, a_server_closing_in_the_lobby_gives_its_box_and_esc_while_connecting_gives_up) {
+  client &a = add("Alpha", relay.port());
+  join(a);
+  ASSERT_TRUE(a.screen_shows(lobby));
+  relay.stop();
+  std::this_thread::sleep_for(500ms);
+  a.key("Escape");
+  ASSERT_TRUE(a.screen_shows(error_box));
+  a.key("Return");
+  ASSERT_TRUE(a.screen_shows(network_dialog));
+  a.stop();
+
+  // A listener whose queue is full: the connect hangs, Esc gives up without a box.
+  qx_sock_handle deaf{-1};
+  int port = 0;
+  ASSERT_EQ(qx_sock_listen(&deaf, &port), 1);
+  std::vector<qx_sock_handle> queued(64);
+  for (auto &q : queued) q = -1;
+  for (auto &q : queued)
+    if (!qx_sock_connect_within(&q, "127.0.0.1", port, 100)) break;
+  client &c = add("Gamma", port);
+  join(c);
+  std::this_thread::sleep_for(1s);
+  c.hold("Escape", 300);
+  ASSERT_TRUE(c.screen_shows(network_dialog, 3000));
+  EXPECT_FALSE(c.screen_shows(error_box, 1000));
+  EXPECT_TRUE(c.alive());
+  for (auto &q : queued) qx_sock_close(&q);
+  qx_sock_close(&deaf);
+}
+
+}  // namespace
