@@ -58,22 +58,8 @@ void build(DIALOG *items, int started) {
     items[QX_ITEM_PLAY].flags |= D_HIDDEN;
   }
   qx_menu_text_box(&items[ITEM_CHAT], CHAT_TEXT, 8, 32, 150, 175);
-  DIALOG *f = &items[ITEM_FRAME];
-  standard_button(f, 1, 7, 2, 10);
-  f->proc = d_box_proc;
-  f->flags = 0;
-  f->dp = nullptr;
-  f->w = menu_real_x(150);
-  DIALOG *e = &items[ITEM_EDIT];
-  e->proc = my_edit_proc;
-  color_one_dialog(e);
-  e->flags = D_EXIT;
-  e->x = f->x + 1;
-  e->y = f->y + 1;
-  e->w = f->w - 2;
-  e->h = f->h - 2;
-  e->d1 = QX_LOBBY_TALK_LEN;
-  e->dp = EDIT_TEXT;
+  qx_menu_frame_edit(&items[ITEM_FRAME], &items[ITEM_EDIT], 7, 150, EDIT_TEXT, QX_LOBBY_TALK_LEN);
+  items[ITEM_EDIT].flags = D_EXIT;
   standard_button(&items[ITEM_SEND], 1, 8, 2, 10);
   items[ITEM_SEND].dp = const_cast<char *>(qx_lang_string(117));
 }

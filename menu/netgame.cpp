@@ -52,22 +52,6 @@ void text_at(DIALOG *item, int text, int col, int row, int columns) {
   item->dp = const_cast<char *>(qx_lang_string(text));
 }
 
-void frame_with_edit(DIALOG *frame, DIALOG *edit, int row, char *buffer, int len) {
-  standard_button(frame, 1, row, 2, 10);
-  frame->proc = d_box_proc;
-  frame->flags = 0;
-  frame->dp = nullptr;
-  *edit = DIALOG{};
-  edit->proc = my_edit_proc;
-  color_one_dialog(edit);
-  edit->x = frame->x + 1;
-  edit->y = frame->y + 1;
-  edit->w = frame->w - 2;
-  edit->h = frame->h - 2;
-  edit->d1 = len;
-  edit->dp = buffer;
-}
-
 void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
@@ -77,9 +61,9 @@ void build(DIALOG *items) {
   text_at(&items[6], 24, 0, 3, 2);
   text_at(&items[7], 26, 0, 4, 2);
   std::snprintf(PORT_TEXT, sizeof PORT_TEXT, "%d", CONFIG_SERVER_PORT);
-  frame_with_edit(&items[8], &items[ITEM_ADDRESS], 2, CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN);
-  frame_with_edit(&items[9], &items[ITEM_PORT], 3, PORT_TEXT, PORT_TEXT_LEN);
-  frame_with_edit(&items[10], &items[ITEM_PASSWORD], 4, CONFIG_PASSWORD, QX_PASSWORD_LEN);
+  qx_menu_frame_edit(&items[8], &items[ITEM_ADDRESS], 2, 0, CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN);
+  qx_menu_frame_edit(&items[9], &items[ITEM_PORT], 3, 0, PORT_TEXT, PORT_TEXT_LEN);
+  qx_menu_frame_edit(&items[10], &items[ITEM_PASSWORD], 4, 0, CONFIG_PASSWORD, QX_PASSWORD_LEN);
   items[ITEM_PASSWORD].proc = masked_edit_proc;
   // The note on the password: a big button's width, rows 5 to 7.
   DIALOG bottom;
@@ -137,6 +121,23 @@ bool passes_on(int r, int *out) {
 }
 
 }  // namespace
+
+void qx_menu_frame_edit(DIALOG *frame, DIALOG *edit, int row, int width, char *buffer, int len) {
+  standard_button(frame, 1, row, 2, 10);
+  frame->proc = d_box_proc;
+  frame->flags = 0;
+  frame->dp = nullptr;
+  if (width > 0) frame->w = menu_real_x(width);
+  *edit = DIALOG{};
+  edit->proc = my_edit_proc;
+  color_one_dialog(edit);
+  edit->x = frame->x + 1;
+  edit->y = frame->y + 1;
+  edit->w = frame->w - 2;
+  edit->h = frame->h - 2;
+  edit->d1 = len;
+  edit->dp = buffer;
+}
 
 int qx_netgame_read_port(const char *text) { return qx_atoi_saturated(text); }
 

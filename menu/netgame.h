@@ -8,6 +8,10 @@ int network_game();
 // connection closed.
 int qx_connect_menu(qx_sock_handle *sock);
 int internet_find();
+// A frame at grid place (1, row) of 2 x 10 (width virtual pixels when above 0) with an edit of
+// buffer (len characters) one pixel inside it.
+struct DIALOG;
+void qx_menu_frame_edit(DIALOG *frame, DIALOG *edit, int row, int width, char *buffer, int len);
 // Puts the menus' screens into the client sequence's seam.
 void qx_netgame_install_ui();
 
