@@ -241,10 +241,8 @@ TEST_F(game_run, net_game_opens_its_dialog_and_keeps_the_focus) {
   const auto dialog = [](const picture &p) { return button_at(p, 109, 32) && quick_back(p) && !main_menu(p); };
   key("Down");
   for (int i = 0; i < 2; i++) {
-    key("Return");
-    ASSERT_TRUE(screen_shows(dialog));
-    key("Escape");
-    ASSERT_TRUE(screen_shows(main_menu));
+    ASSERT_TRUE(key_until("Return", dialog));
+    ASSERT_TRUE(key_until("Escape", main_menu));
   }
   ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
