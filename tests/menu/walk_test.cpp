@@ -70,6 +70,22 @@ struct menu_walk : qx_game_window {
     ASSERT_TRUE(screen_shows(test)) << what;
   }
   void pause() { std::this_thread::sleep_for(300ms); }
+  // After a change of video mode: once the log has its line (the old window is gone by then),
+  // the new window of w x h.
+  void new_window(const std::string &line, int count, int w, int h) {
+    const auto times = [&] {
+      const std::string log = out();
+      int n = 0;
+      for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) n++;
+      return n;
+    };
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (times() < count && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
+    ASSERT_GE(times(), count) << line;
+    screen_w = w, screen_h = h;
+    find_window();
+    ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }, 8000, w, h));
+  }
   // The screen's pixels where the Back button's label is drawn.
   std::string back_label() {
     qx_shot p;
@@ -102,13 +118,10 @@ TEST_F(menu_walk, every_option_menu_sets_its_options) {
   key("Return");
   see(graphics, "graphics menu");
   keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Right"});
-  screen_w = 800, screen_h = 600;
-  find_window();
-  ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }, 8000, 800, 600));
+  new_window("Changing video mode to 800x600, windowed", 1, 800, 600);
   pause();
   key("Left");
-  screen_w = 640, screen_h = 480;
-  find_window();
+  new_window("Changing video mode to 640x480, windowed", 2, 640, 480);
   see(graphics, "graphics menu again at 640x480");
   keys({"Tab", "Right"});
   pause();
@@ -307,8 +320,7 @@ TEST_F(menu_walk, defaults_bring_the_file_back_to_the_defaults) {
   see(hub, "options hub");
   keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return"});
   // The default is the full screen: a new window.
-  std::this_thread::sleep_for(1s);
-  find_window();
+  new_window("Changing video mode to 640x480, fullscreen", 1, 640, 480);
   // The new mode puts the pointer in the middle, over the quit question's buttons.
   pointer_to(630, 300);
   see(hub, "options hub after Defaults");
