@@ -145,9 +145,11 @@ struct qx_game_window : ::testing::Test {
     return false;
   }
   // Types k until the menu screen passes the test, for keys that do nothing once it does: a loaded
-  // machine now and then loses a synthetic key.
+  // machine now and then loses a synthetic key. The pointer is parked aside first, as a mode change
+  // may have put it back in the middle of the screen, over the pixels the tests look at.
   bool key_until(const std::string &k, const std::function<bool(const qx_shot &)> &test) {
     for (int tries = 0; tries < 3; tries++) {
+      pointer_to(screen_w - 10, screen_h * 5 / 8);
       key(k);
       if (screen_shows(test, 5000)) return true;
     }
@@ -169,7 +171,7 @@ struct qx_game_window : ::testing::Test {
   static bool quit_question(const qx_shot &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
   // The game's exit code, -1 when it had to be killed; what it wrote, for a failure's message.
   std::string output() const { return out() + qx_read_file(dir.file("out.txt.err")); }
-  int finish(int timeout_ms = 10000) {
+  int finish(int timeout_ms = 30000) {
     const int code = qx_wait_child(pid, timeout_ms);
     pid = -1;
     return code;

@@ -35,7 +35,8 @@ inline int qx_wait_child(pid_t pid, int timeout_ms) {
 
 // Starts argv with the current environment plus `env` (NAME=value entries override), in
 // directory `dir` (empty: the current one), stdout to `log` and stderr to `log`.err (empty:
-// both to /dev/null). The library's drivers write noise on stderr; the game's log is stdout.
+// both to /dev/null), stdin from /dev/null. The library's drivers write noise on stderr; the game's log
+// is stdout.
 inline pid_t qx_spawn(const std::vector<std::string> &argv, const std::vector<std::string> &env,
                       const std::string &dir = "", const std::string &log = "") {
   std::vector<std::string> all;
@@ -59,6 +60,9 @@ inline pid_t qx_spawn(const std::vector<std::string> &argv, const std::vector<st
     const int err = open(log.empty() ? "/dev/null" : (log + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (out >= 0) dup2(out, 1);
     if (err >= 0) dup2(err, 2);
+    // No terminal: a test run from one must not leave a child waiting for a key on it.
+    const int in = open("/dev/null", O_RDONLY);
+    if (in >= 0) dup2(in, 0);
     execve(cargv[0], cargv.data(), cenv.data());
     _exit(127);
   }
