@@ -13,6 +13,7 @@
 
 #include "net/sock.h"
 #include "tests/support/game_window.h"
+#include "tests/support/meta_server.h"
 #include "tests/support/relay_server.h"
 
 namespace {
@@ -183,6 +184,36 @@ TEST_F(netgame_window, a_server_closing_in_the_lobby_gives_its_box_and_esc_while
   EXPECT_TRUE(c.alive());
   for (auto &q : queued) qx_sock_close(&q);
   qx_sock_close(&deaf);
+}
+
+// The internet list from the test meta-server: the relay's game is listed, Join now reaches it
+// and the address and port are saved.
+TEST_F(netgame_window, join_now_from_the_internet_list_reaches_the_relay) {
+  meta_server meta("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n'127.0.0.1', " + std::to_string(relay.port()) +
+                   ", 'x', 'y', 7300, 0, 2, 0, 'the relay'\n'127.0.0.1', 9, '', '', 1, 2, 2, 0, 'full'\n");
+  client &a = add("Alpha", 9);
+  a.start({"-silent", "-nojoy", "-metaserver", meta.base()});
+  ASSERT_TRUE(a.screen_shows(qx_game_window::main_menu));
+  a.key("Down");
+  a.key("Return");
+  ASSERT_TRUE(a.screen_shows(network_dialog));
+  // Search for internet games: the big button in the last row.
+  a.click(318, 403);
+  const auto list = [](const qx_shot &p) { return qx_game_window::button_at(p, 161, 32) && !network_dialog(p); };
+  ASSERT_TRUE(a.screen_shows(list));
+  EXPECT_EQ(meta.requests(), 1);
+  a.click(400, 115);  // Join now, the first entry selected
+  ASSERT_TRUE(within(20000, [&] { return relay.teams().size() == 1; }));
+  ASSERT_TRUE(a.screen_shows(lobby));
+  ASSERT_TRUE(a.key_until("Escape", list));
+  ASSERT_TRUE(a.key_until("Escape", network_dialog));
+  ASSERT_TRUE(a.key_until("Escape", qx_game_window::main_menu));
+  ASSERT_TRUE(a.key_until("Escape", qx_game_window::quit_question));
+  a.key("Return");
+  EXPECT_EQ(a.finish(), 0);
+  const std::string saved = qx_read_file(a.dir.file("data/qxdos.cfg"));
+  EXPECT_NE(saved.find("SERVER_PORT = " + std::to_string(relay.port())), std::string::npos) << saved;
+  EXPECT_NE(saved.find("SERVER_ADDRESS = 127.0.0.1"), std::string::npos) << saved;
 }
 
 }  // namespace
