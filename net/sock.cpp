@@ -220,7 +220,11 @@ int recv_line(conn_use &u, char *buf, long long deadline) {
         return 0;
       }
       append_line(c, tmp, lf ? take - 1 : take);
-      if (lf == nullptr) continue;
+      // A peer streaming a line without end must not hold the wait past its deadline.
+      if (lf == nullptr) {
+        if (now_ms() >= deadline) return 0;
+        continue;
+      }
       int len = c.kept;
       if (c.total == c.kept && len > 0 && c.line[len - 1] == '\r') len--;
       std::memcpy(buf, c.line, static_cast<std::size_t>(len));

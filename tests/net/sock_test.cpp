@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -120,6 +121,32 @@ TEST_F(sock, a_line_cut_by_a_time_out_is_completed_by_the_next_call) {
   QX_SOCK_TIMEOUT_MS = 5000;
   EXPECT_EQ(recv_line(&client), "RECVMAP");
   EXPECT_EQ(recv_line(&client), "OK");
+}
+
+TEST_F(sock, an_endless_line_ends_the_wait_at_the_time_out) {
+  // A peer that streams one line without end, so that the wait always finds more to read.
+  QX_SOCK_TIMEOUT_MS = 200;
+  qx_sock_handle listener{-1}, peer{-1};
+  int port = 0;
+  ASSERT_EQ(qx_sock_listen(&listener, &port), 1);
+  ASSERT_EQ(qx_sock_connect(&client, "127.0.0.1", port), 1);
+  ASSERT_EQ(qx_sock_accept(&listener, &peer, 1000), 1);
+  std::atomic<bool> stop{false};
+  std::thread streamer([&] {
+    const std::string chunk(65536, 'x');
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!stop && std::chrono::steady_clock::now() < end) qx_sock_send_buffer(&peer, chunk.data(), 65536);
+  });
+  char got[QX_SOCK_LINE_SIZE];
+  for (int ex = 0; ex < 2; ex++) {
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(ex ? qx_sock_recv_str_ex(&client, got) : qx_sock_recv_str(&client, got), 0); });
+    EXPECT_LT(ms, ex ? 300 : 1000) << ex;
+  }
+  stop = true;
+  streamer.join();
+  EXPECT_GE(client.load(), 0);
+  qx_sock_close(&peer);
+  qx_sock_close(&listener);
 }
 
 TEST_F(sock, a_peer_that_closes_ends_every_wait_at_once_and_closes_the_handle) {
