@@ -146,17 +146,17 @@ bool wait_slice(conn_use &u, int want_write, int min_bytes, long long deadline, 
   return true;
 }
 
-// Lines come from the peer: control bytes are shown as '?', never sent to the terminal.
+// Lines come from the peer: control bytes are shown as '?', never sent to the terminal. One
+// log call per line, so that lines of connections on other threads cannot cut into it.
 void log_traffic(const char *dir, const char *text) {
   if (!QX_SOCK_LOG) return;
-  char shown[QX_SOCK_LINE_SIZE];
-  int n = 0;
-  for (; text[n] != '\0' && n < QX_SOCK_LINE_SIZE - 1; n++) {
-    const unsigned char c = static_cast<unsigned char>(text[n]);
-    shown[n] = c < 32 || c > 126 ? '?' : text[n];
+  char shown[8 + QX_SOCK_LINE_SIZE];
+  int n = std::min(std::snprintf(shown, 8, "%s", dir), 7);
+  for (int i = 0; text[i] != '\0' && i < QX_SOCK_LINE_SIZE - 1; i++, n++) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    shown[n] = c < 32 || c > 126 ? '?' : text[i];
   }
   shown[n] = '\0';
-  log_print_str(dir);
   log_println_str(shown);
 }
 

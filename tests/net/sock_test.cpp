@@ -5,6 +5,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -329,6 +330,34 @@ TEST_F(sock, the_traffic_log_shows_lines_and_blocks) {
             "net< OK ?[2J?\n");
   qx_sock_close(&a);
   qx_sock_close(&b);
+}
+
+TEST_F(sock, the_traffic_log_keeps_each_line_whole_when_threads_talk_at_once) {
+  QX_SOCK_LOG = 1;
+  testing::internal::CaptureStdout();
+  std::vector<std::thread> talkers;
+  for (int t = 0; t < 4; t++)
+    talkers.emplace_back([t] {
+      qx_sock_handle a{-1}, b{-1};
+      ASSERT_EQ(qx_sock_pair(&a, &b), 1);
+      char got[QX_SOCK_LINE_SIZE];
+      for (int i = 0; i < 500; i++) {
+        qx_sock_send_str(&a, ("PING " + std::to_string(t)).c_str());
+        qx_sock_recv_str(&b, got);
+      }
+      qx_sock_close(&a);
+      qx_sock_close(&b);
+    });
+  for (std::thread &t : talkers) t.join();
+  const std::string log = testing::internal::GetCapturedStdout();
+  QX_SOCK_LOG = 0;
+  std::istringstream lines(log);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); count++) {
+    ASSERT_EQ(line.size(), 11u) << line;
+    EXPECT_TRUE(line.rfind("net> PING ", 0) == 0 || line.rfind("net< PING ", 0) == 0) << line;
+  }
+  EXPECT_EQ(count, 4 * 500 * 2);
 }
 
 }  // namespace
