@@ -414,31 +414,44 @@ TEST_F(menu_walk, random_map_then_a_battle_on_it) {
   // About one generated picture in fifty is refused as unplayable: that try ends in "failed...".
   const std::regex command("Generating random map with command: \"" + build +
                            "/qxmapgen --out /[^ \"]*/map\\.bmp --size [0-5]\" - (success!|failed\\.\\.\\.)\n");
+  // The preview (virtual 80,24 160x120) and the name line (98,165 203x15) of two pictures differ.
+  const auto differ = [](const qx_shot &a, const qx_shot &b, int x0, int y0, int x1, int y1) {
+    for (int y = y0; y < y1; y++)
+      for (int x = x0; x < x1; x++)
+        if (a.at(x, y) != b.at(x, y)) return true;
+    return false;
+  };
   double map_white = 0;
+  after = before;
   for (int tries = 1; tries <= 6 && map_white < field_white + 0.2; tries++) {
     std::this_thread::sleep_for(1s);
     click(320, 415);
     const auto end = std::chrono::steady_clock::now() + 30s;
     auto made = [&] {
       const std::string log = out();
-      return std::distance(std::sregex_iterator(log.begin(), log.end(), command), std::sregex_iterator()) >= tries;
+      int n = 0;
+      for (auto it = std::sregex_iterator(log.begin(), log.end(), command); it != std::sregex_iterator(); ++it) {
+        n++;
+        if (n == tries) return (*it)[1] == "success!" ? 1 : 2;
+      }
+      return 0;
     };
     while (!made() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
-    ASSERT_TRUE(made()) << out();
+    const int outcome = made();
+    ASSERT_NE(outcome, 0) << out();
+    if (outcome != 1) continue;
+    // The log line comes before the screen is redrawn: wait for the new preview.
+    const qx_shot previous = after;
+    ASSERT_TRUE(screen_shows([&](const qx_shot &p) {
+      after = p;
+      return differ(previous, p, 160, 48, 480, 288);
+    }));
     pause();
     ASSERT_TRUE(shot(640, 480, &after));
     map_white = white_share(after, 160, 48, 480, 288);
   }
   ASSERT_GT(map_white, field_white + 0.2) << "six open random maps in a row";
-  EXPECT_NE(out().find("\" - success!\n"), std::string::npos);
-  // The preview (virtual 80,24 160x120) and the name line (98,165 203x15) changed.
-  bool preview_changed = false, name_changed = false;
-  for (int y = 48; y < 288; y++)
-    for (int x = 160; x < 480; x++) preview_changed |= before.at(x, y) != after.at(x, y);
-  for (int y = 332; y < 358; y++)
-    for (int x = 198; x < 600; x++) name_changed |= before.at(x, y) != after.at(x, y);
-  EXPECT_TRUE(preview_changed);
-  EXPECT_TRUE(name_changed);
+  EXPECT_TRUE(differ(before, after, 198, 332, 600, 358)) << "the name line did not change";
 
   click(576, 16);  // Play
   qx_shot battle;
@@ -449,6 +462,8 @@ TEST_F(menu_walk, random_map_then_a_battle_on_it) {
     if (!seen) std::this_thread::sleep_for(100ms);
   }
   ASSERT_TRUE(seen) << "no battle with white walls";
+  pause();
+  ASSERT_TRUE(shot(320, 240, &battle));
   const double battle_white = white_share(battle, 0, 0, 280, 240);
   EXPECT_NEAR(map_white, battle_white, 0.15) << "the battle's walls are not the random map's";
   key("Escape");
