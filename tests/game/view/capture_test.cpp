@@ -2,6 +2,7 @@
 #include "game/view/capture.h"
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -118,6 +119,23 @@ TEST_F(capture, menus_capture_at_the_frame_rate_limit) {
   testing::internal::GetCapturedStdout();
   EXPECT_TRUE(has("qx000003.bmp"));
   EXPECT_FALSE(has("qx000004.bmp"));
+}
+
+TEST_F(capture, the_menu_frame_limit_holds_across_the_ticker_wrap) {
+  qx_chdir in(dir.path);
+  qx_capture_set_mode(1);
+  CONFIG_FRAMES_PER_SEC_LIMIT = 8;  // 100 ms
+  testing::internal::CaptureStdout();
+  TICKER_VALUE = INT32_MAX - 40;
+  qx_capture_dump_menu();  // qx000000
+  TICKER_VALUE = INT32_MIN + 10;  // 51 ms later: none
+  qx_capture_dump_menu();
+  TICKER_VALUE = INT32_MIN + 70;  // 111 ms later
+  qx_capture_dump_menu();
+  testing::internal::GetCapturedStdout();
+  EXPECT_TRUE(has("qx000000.bmp"));
+  EXPECT_TRUE(has("qx000001.bmp"));
+  EXPECT_FALSE(has("qx000002.bmp"));
 }
 
 TEST_F(capture, holding_f9_in_a_menu_switches_capture_once_on_release) {
