@@ -79,12 +79,12 @@ struct menu_walk : qx_game_window {
       for (size_t at = log.find(line); at != std::string::npos; at = log.find(line, at + 1)) n++;
       return n;
     };
-    const auto end = std::chrono::steady_clock::now() + 10s;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(SCREEN_WAIT_MS);
     while (times() < count && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(50ms);
     ASSERT_GE(times(), count) << line;
     screen_w = w, screen_h = h;
     find_window();
-    ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }, 8000, w, h));
+    ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }, SCREEN_WAIT_MS, w, h));
   }
   // The screen's pixels where the Back button's label is drawn.
   std::string back_label() {
@@ -467,7 +467,7 @@ TEST_F(menu_walk, random_map_then_a_battle_on_it) {
   const double battle_white = white_share(battle, 0, 0, 280, 240);
   EXPECT_NEAR(map_white, battle_white, 0.15) << "the battle's walls are not the random map's";
   key("Escape");
-  ASSERT_TRUE(screen_shows(quick_back, 20000));
+  ASSERT_TRUE(screen_shows(quick_back));
   pointer_to(630, 300);
   key("b");
   see(main_menu, "main menu after the battle");

@@ -111,7 +111,8 @@ class session : public testing::Test {
  protected:
   void SetUp() override {
     qx_sock_reset();
-    QX_SOCK_TIMEOUT_MS = 150;
+    // Long enough for a server thread on a loaded machine to answer; each silent step waits it out.
+    QX_SOCK_TIMEOUT_MS = 1500;
     saved_ = QX_CONFIG_CURRENT_RULES;
     QX_CONFIG_CURRENT_RULES = RULES;
   }

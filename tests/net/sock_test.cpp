@@ -217,8 +217,8 @@ TEST_F(sock, the_real_time_out_is_fifteen_seconds) {
 }
 
 TEST_F(sock, a_close_from_another_thread_wakes_the_blocked_wait_at_once) {
-  // Waits in slices of two seconds: only the close itself can end them early.
-  QX_SOCK_SLICE_MS = 2000;
+  // One slice as long as the whole time-out: only the close itself can end the wait early.
+  QX_SOCK_SLICE_MS = QX_SOCK_TIMEOUT_DEFAULT;
   game_server server({{"", {silence()}}});
   for (int kind = 0; kind < 2; kind++) {
     ASSERT_EQ(server.connect(&client), 1);
@@ -235,7 +235,8 @@ TEST_F(sock, a_close_from_another_thread_wakes_the_blocked_wait_at_once) {
     const auto closed = std::chrono::steady_clock::now();
     qx_sock_close(&client);
     worker.join();
-    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(woke - closed).count(), 200) << kind;
+    // At once: well under a second, where a missed wake would take the whole 15 s.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(woke - closed).count(), 1000) << kind;
     EXPECT_EQ(client.load(), -1);
   }
 }

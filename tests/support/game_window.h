@@ -62,14 +62,27 @@ struct qx_game_window : ::testing::Test {
     if (pid > 0) {
       EXPECT_EQ(qx_wait_child(pid, 100), 0) << "the game was still running";
     }
+    if (HasFailure() && !build.empty()) keep_evidence();
+  }
+  // A failed test leaves its last screenshot and the game's log under tests/failed/ of the build.
+  void keep_evidence() const {
+    const ::testing::TestInfo *t = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::filesystem::path to =
+        std::filesystem::path(build) / "tests" / "failed" / (std::string(t->test_suite_name()) + "." + t->name());
+    std::error_code ec;
+    std::filesystem::create_directories(to, ec);
+    for (const char *f : {"shot.ppm", "out.txt", "out.txt.err"})
+      std::filesystem::copy_file(dir.path / f, to / f, std::filesystem::copy_options::overwrite_existing, ec);
+    std::printf("Evidence kept in %s\n", to.string().c_str());
   }
 
   // HOME is the test's own: the library's .allegrorc there asks ALSA's default device, which a
   // home without .asoundrc does not have, so a sound install fails as on a machine without a card.
   std::vector<std::string> env() const { return {"DISPLAY=" + x.display, "HOME=" + dir.path.string()}; }
 
+  // The bounds below only end a test that failed: a loaded machine may take many seconds.
   int tool(const std::vector<std::string> &argv, const std::string &log = "") {
-    return qx_wait_child(qx_spawn(argv, env(), dir.path.string(), log), 10000);
+    return qx_wait_child(qx_spawn(argv, env(), dir.path.string(), log), 60000);
   }
   int xdo(const std::vector<std::string> &args) {
     std::vector<std::string> argv = {"/usr/bin/xdotool"};
@@ -133,8 +146,10 @@ struct qx_game_window : ::testing::Test {
     *p = {w, h, s.substr(head.size())};
     return true;
   }
+  // How long a screen may take to come: only a failing test waits it out.
+  static constexpr int SCREEN_WAIT_MS = 60000;
   // Waits until the screen (640x480 for the menus, 320x240 in a battle) passes the test.
-  bool screen_shows(const std::function<bool(const qx_shot &)> &test, int timeout_ms = 20000, int w = 640,
+  bool screen_shows(const std::function<bool(const qx_shot &)> &test, int timeout_ms = SCREEN_WAIT_MS, int w = 640,
                     int h = 480) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     qx_shot p;
@@ -151,15 +166,20 @@ struct qx_game_window : ::testing::Test {
     for (int tries = 0; tries < 3; tries++) {
       pointer_to(screen_w - 10, screen_h * 5 / 8);
       key(k);
-      if (screen_shows(test, 5000)) return true;
+      if (screen_shows(test, SCREEN_WAIT_MS / 3)) return true;
     }
     return false;
   }
-  // The frame of a standard button at virtual (x, y) on the 640x480 screen.
+  // The frame of a standard button at virtual (x, y) on the 640x480 screen: a 199x29 rectangle.
+  // The library draws the pointer itself, wherever its last warp left it: a frame counts when
+  // the pointer could cover the rest of it (a tenth at most), never a single point.
   static bool button_at(const qx_shot &p, int vx, int vy) {
     const unsigned c = qx_menu_colour(17);
     const int x = vx * 2, y = vy * 2;
-    return p.at(x, y) == c && p.at(x + 198, y) == c && p.at(x, y + 28) == c && p.at(x + 100, y + 28) == c;
+    int on = 0, all = 0;
+    for (int i = 0; i <= 198; i++, all += 2) on += (p.at(x + i, y) == c) + (p.at(x + i, y + 28) == c);
+    for (int j = 1; j < 28; j++, all += 2) on += (p.at(x, y + j) == c) + (p.at(x + 198, y + j) == c);
+    return on * 10 >= all * 8;
   }
   static bool main_menu(const qx_shot &p) {
     return button_at(p, 109, 68) && button_at(p, 109, 158) && !quick_back(p) && !button_at(p, 58, 113);
@@ -171,7 +191,7 @@ struct qx_game_window : ::testing::Test {
   static bool quit_question(const qx_shot &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
   // The game's exit code, -1 when it had to be killed; what it wrote, for a failure's message.
   std::string output() const { return out() + qx_read_file(dir.file("out.txt.err")); }
-  int finish(int timeout_ms = 30000) {
+  int finish(int timeout_ms = 60000) {
     const int code = qx_wait_child(pid, timeout_ms);
     pid = -1;
     return code;

@@ -94,6 +94,10 @@ struct event {
   size_t from, to;  // windows
 };
 
+// A test tone lasts 150 ms, about seven windows; a note of the music can match a tone for a
+// window or two, so shorter runs are no tone.
+constexpr size_t TONE_MIN_WINDOWS = 3;
+
 inline std::vector<event> tone_events(const analysis &a) {
   std::vector<event> out;
   for (size_t i = 0; i < a.label.size(); i++) {
@@ -101,9 +105,11 @@ inline std::vector<event> tone_events(const analysis &a) {
     if (!out.empty() && out.back().tone == a.label[i] && out.back().to == i) {
       out.back().to = i + 1;
     } else {
+      if (!out.empty() && out.back().to - out.back().from < TONE_MIN_WINDOWS) out.pop_back();
       out.push_back({a.label[i], i, i + 1});
     }
   }
+  if (!out.empty() && out.back().to - out.back().from < TONE_MIN_WINDOWS) out.pop_back();
   return out;
 }
 

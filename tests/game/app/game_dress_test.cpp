@@ -4,7 +4,9 @@
 // battle.
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -69,11 +71,46 @@ TEST(game_dress, menu_battle_and_scores_sound_in_order_at_their_volumes) {
   std::string window = qx_read_file(found);
   window = window.substr(0, window.find('\n'));
   const auto key = [&](const char *k) { run_tool({"/usr/bin/xdotool", "key", "--window", window, k}, env, w.string()); };
-  std::this_thread::sleep_for(3000ms);  // the menu: two water sounds or more
-  key("Return");                        // Play
-  std::this_thread::sleep_for(5000ms);  // the battle: the go sound, the music, water
+  // Each step waits for its sounds in the capture so far, however slowly the machine runs: the
+  // tones counted are whole ones, with sound after them.
+  const auto heard = [&](const std::function<bool(const std::vector<event> &, const analysis &)> &enough) {
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < end) {
+      wav so_far;
+      if (read_wav(home.out, so_far)) {
+        const analysis a(so_far);
+        std::vector<event> ev = tone_events(a);
+        while (!ev.empty() && ev.back().to + 2 > a.label.size()) ev.pop_back();
+        if (enough(ev, a)) return true;
+      }
+      std::this_thread::sleep_for(100ms);
+    }
+    return false;
+  };
+  const auto count = [](const std::vector<event> &ev, int tone, size_t after) {
+    int n = 0;
+    for (const event &e : ev) n += e.tone == tone && e.from >= after;
+    return n;
+  };
+  const auto start_of = [](const std::vector<event> &ev, int tone) {
+    for (const event &e : ev)
+      if (e.tone == tone) return e.from;
+    return SIZE_MAX;
+  };
+  // The menu: two water sounds.
+  ASSERT_TRUE(heard([&](const std::vector<event> &ev, const analysis &) { return count(ev, 1000, 0) >= 2; }));
+  key("Return");  // Play
+  // The battle: the go sound, then water and two seconds of music.
+  ASSERT_TRUE(heard([&](const std::vector<event> &ev, const analysis &a) {
+    const size_t go = start_of(ev, 500);
+    if (go == SIZE_MAX || count(ev, 1000, go) < 1) return false;
+    size_t music = 0;
+    for (size_t i = go; i < a.label.size(); i++) music += a.label[i] == OTHER;
+    return music >= 100;
+  }));
   key("Escape");
-  std::this_thread::sleep_for(3000ms);  // the score screen: the win sound
+  // The score screen: the win sound.
+  ASSERT_TRUE(heard([&](const std::vector<event> &ev, const analysis &) { return count(ev, 1500, 0) >= 1; }));
   run_tool({"/usr/bin/xdotool", "keydown", "--window", window, "F10"}, env, w.string());
   std::this_thread::sleep_for(300ms);
   run_tool({"/usr/bin/xdotool", "keyup", "--window", window, "F10"}, env, w.string());
@@ -102,20 +139,27 @@ TEST(game_dress, menu_battle_and_scores_sound_in_order_at_their_volumes) {
   EXPECT_EQ(win_count, 1);
 
   // Water: consecutive sounds alternate sides; those of the menu before the battle at 40, those
-  // of the battle at 255 (their louder side, which pan 64 and 192 make equally loud).
+  // of the battle at 255 (their louder side, which pan 64 and 192 make equally loud). Sides
+  // alternate within the menu, the battle and the score screen: setting up the next screen can
+  // hold the game past a due sound, which then only advances the sequence.
   std::vector<double> menu_level, battle_level;
-  int last_side = -1, alternations = 0, waters = 0;
+  int last_side = -1, last_stretch = -1, alternations = 0, pairs = 0;
   for (size_t i = 0; i < ev.size(); i++) {
     if (ev[i].tone != 1000) continue;
     const double l = a.rms(wv.left, ev[i].from, ev[i].to), r = a.rms(wv.right, ev[i].from, ev[i].to);
     const int side = r > l ? 1 : 0;
-    if (last_side >= 0) alternations += side != last_side;
+    const int stretch = i < go ? 0 : i < win ? 1 : 2;
+    if (stretch == last_stretch) {
+      pairs++;
+      alternations += side != last_side;
+    }
     last_side = side;
-    waters++;
+    last_stretch = stretch;
     if (i < go) menu_level.push_back(std::max(l, r));
     if (i > go && i < win) battle_level.push_back(std::max(l, r));
   }
-  EXPECT_EQ(alternations, waters - 1);
+  EXPECT_GE(pairs, 1);
+  EXPECT_EQ(alternations, pairs);
   ASSERT_GE(menu_level.size(), 2u);
   ASSERT_GE(battle_level.size(), 1u);
   for (double level : battle_level) EXPECT_NEAR(level / menu_level[0], 255.0 / 40, 0.15 * 255 / 40);

@@ -2,6 +2,7 @@
 #include <allegro.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -23,7 +24,7 @@ using picture = qx_shot;
 struct game_run : qx_game_window {
   // A battle in the default battle mode, 320x240, with the human's red army on it.
   bool battle_shows() {
-    return screen_shows([](const picture &p) { return red_army(p).count > 100; }, 20000, 320, 240);
+    return screen_shows([](const picture &p) { return red_army(p).count > 100; }, SCREEN_WAIT_MS, 320, 240);
   }
   struct army {
     int count;
@@ -67,21 +68,30 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
   picture p;
   ASSERT_TRUE(shot(320, 240, &p));
   // The army follows its cursor: down the open valley below its start, then back up. Each key is
-  // held for 3 s; on a loaded machine the army may need longer to get there (at most 20 s).
+  // held until the army is seen on its way, however slowly the machine runs.
   const army before = red_army(p);
-  hold("Down", 3000);
+  ASSERT_EQ(xdo({"keydown", "--window", window, "Down"}), 0);
   army down{};
-  EXPECT_TRUE(screen_shows([&](const picture &q) { return (down = red_army(q)).y > before.y + 5; }, 20000,
+  EXPECT_TRUE(screen_shows([&](const picture &q) { return (down = red_army(q)).y > before.y + 5; }, SCREEN_WAIT_MS,
                            320, 240))
       << down.y << " vs " << before.y;
-  hold("Up", 3000);
+  xdo({"keyup", "--window", window, "Down"});
+  // It may still go down a while before the cursor is above it again.
+  ASSERT_EQ(xdo({"keydown", "--window", window, "Up"}), 0);
   army up{};
-  EXPECT_TRUE(screen_shows([&](const picture &q) { return (up = red_army(q)).y < down.y - 5; }, 20000,
-                           320, 240))
-      << up.y << " vs " << down.y;
+  double lowest = down.y;
+  EXPECT_TRUE(screen_shows(
+      [&](const picture &q) {
+        up = red_army(q);
+        lowest = std::max(lowest, up.y);
+        return up.y < lowest - 5;
+      },
+      SCREEN_WAIT_MS, 320, 240))
+      << up.y << " vs " << lowest;
+  xdo({"keyup", "--window", window, "Up"});
   key("Escape");
   // The score screen carries the Back button the main menu hides; the pointer is back, somewhere.
-  ASSERT_TRUE(screen_shows(quick_back, 20000));
+  ASSERT_TRUE(screen_shows(quick_back));
   pointer_to(630, 300);
   ASSERT_TRUE(key_until("b", main_menu));
   ASSERT_TRUE(key_until("Escape", quit_question));
@@ -118,7 +128,7 @@ TEST_F(game_run, score_screen_buttons) {
   ASSERT_TRUE(battle_shows());
   key("Escape");
   // Quit and Play come once the middle column is complete (2.5 s with two teams).
-  ASSERT_TRUE(screen_shows(scores_waiting, 20000));
+  ASSERT_TRUE(screen_shows(scores_waiting));
   pointer_to(630, 300);
   key("q");
   ASSERT_TRUE(screen_shows(quit_question));
@@ -128,7 +138,7 @@ TEST_F(game_run, score_screen_buttons) {
   key("h");
   ASSERT_TRUE(battle_shows());
   key("Escape");
-  ASSERT_TRUE(screen_shows(scores_waiting, 20000));
+  ASSERT_TRUE(screen_shows(scores_waiting));
   pointer_to(630, 300);
   key("h");
   ASSERT_TRUE(screen_shows(main_menu));

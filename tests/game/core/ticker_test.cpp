@@ -175,7 +175,8 @@ TEST(ticker, advances_in_steps_of_five_while_the_timer_runs) {
   if (allegro_init() != 0 || install_timer() != 0) GTEST_SKIP() << "no timer";
   TICKER_VALUE = 0;
   start_ticker();
-  rest(100);
+  // The timer thread may be slow to get its turn on a loaded machine: a few ticks, within 10 s.
+  for (int i = 0; i < 1000 && get_ticker() < 20; i++) rest(10);
   stop_ticker();
   const int t = get_ticker();
   EXPECT_GT(t, 0);

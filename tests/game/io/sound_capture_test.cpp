@@ -1,5 +1,6 @@
 // The sound the game makes, captured for real: the probe plays through the library's ALSA
 // driver into ALSA's file device (set up in a test home), and the WAV it leaves is measured.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -69,14 +70,17 @@ TEST(sound_capture, effects_water_and_music_come_out_in_order_with_their_pan_and
   EXPECT_NEAR(water_ratio, 40.0 / 255, 0.12 * 40 / 255);
 
   // Music between the click markers: heard, and four times louder at setting 16 (255) than at
-  // setting 4 (64).
+  // setting 4 (64). How much of the tune is heard follows the machine's load, and its loudness
+  // changes along it: the median level of its windows is compared.
   double music[2];
   for (int m = 0; m < 2; m++) {
     const size_t from = ev[static_cast<size_t>(5 + m)].to + 1, to = ev[static_cast<size_t>(6 + m)].from - 1;
-    size_t heard = 0;
-    for (size_t i = from; i < to; i++) heard += a.label[i] == OTHER;
-    EXPECT_GT(heard, 20u) << "music " << m;  // at least 0.4 s of the tune
-    music[m] = a.rms(w.left, from, to) + a.rms(w.right, from, to);
+    std::vector<double> levels;
+    for (size_t i = from; i < to; i++)
+      if (a.label[i] == OTHER) levels.push_back(a.rms(w.left, i, i + 1) + a.rms(w.right, i, i + 1));
+    EXPECT_GT(levels.size(), 20u) << "music " << m;  // at least 0.4 s of the tune
+    std::sort(levels.begin(), levels.end());
+    music[m] = levels.empty() ? 0 : levels[levels.size() / 2];
   }
   ASSERT_GT(music[1], 0);
   EXPECT_NEAR(music[0] / music[1], 255.0 / 64, 0.12 * 255 / 64);

@@ -129,7 +129,6 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
   ASSERT_EQ(generate(), 1);
   const qx_map_raw *previous = QX_RANDOM_RAW_MAP;
   const std::string previous_bytes = qx_record_bytes(previous);
-  QX_RANDOM_TIME_LIMIT = 300;
 
   struct {
     const char *what;
@@ -150,6 +149,9 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
     SCOPED_TRACE(c.what);
     fs::remove(record);
     use(generator(c.what, c.action));
+    // A short bound for the generator that hangs; the default for those that end by themselves,
+    // which a loaded machine may take more than a moment to start.
+    QX_RANDOM_TIME_LIMIT = c.hangs ? 300 : QX_RANDOM_TIME_LIMIT_DEFAULT;
     std::string log;
     EXPECT_EQ(generate(&log), 0);
     std::vector<std::string> lines = lines_of(log);
