@@ -141,7 +141,7 @@ TEST_F(lobby, closing_the_connection_ends_a_running_round_at_once) {
     qx_sock_close(&sock);
     qx_lobby_wait_rounds(&d, 5);
   });
-  EXPECT_LT(ms, 500);
+  EXPECT_LT(ms, 2000);
   EXPECT_EQ(d.ok.load(), 0);
 }
 

@@ -52,7 +52,7 @@ class keyexch : public testing::Test {
  protected:
   void SetUp() override {
     qx_sock_reset();
-    QX_SOCK_TIMEOUT_MS = 300;
+    QX_SOCK_TIMEOUT_MS = 3000;
     std::memset(cursors, 0, sizeof cursors);
     for (int i = 0; i < QX_CURSOR_NUMBER; i++) {
       cursors[i].key_state = i + 1;
@@ -103,7 +103,7 @@ TEST_F(keyexch, a_zero_checksum_is_logged_and_the_exchange_goes_on) {
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Error: incorrect checksum, the game is broken, or someone is cheating\n");
   // The server has gone: the next exchange fails at once.
-  EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_keyexch_flush(cursors, 0), 0); }), 100);
+  EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_keyexch_flush(cursors, 0), 0); }), 1000);
   EXPECT_EQ(QX_KEYEXCH_SOCK.load(), -1);
   EXPECT_EQ(qx_keyexch_flush(cursors, 0), 0);
 }

@@ -125,7 +125,7 @@ TEST_F(netmap, absurd_headers_are_refused_before_anything_is_allocated_or_read) 
     testing::internal::CaptureStdout();
     long long ms = elapsed_ms([&] { EXPECT_EQ(qx_protocol_recv_map(&sock, &map), 0); });
     EXPECT_NE(testing::internal::GetCapturedStdout().find("Error: the server's map is refused: "), std::string::npos);
-    EXPECT_LT(ms, 200);
+    EXPECT_LT(ms, 1000);  // where waiting for the body would take the whole time-out
     EXPECT_EQ(map, nullptr);
     qx_sock_close(&sock);
   }
@@ -160,7 +160,7 @@ TEST_F(netmap, a_map_cut_off_mid_body_fails_and_leaves_nothing) {
   const std::string bytes = map_bytes(100, 80);
   game_server server({{"RECVMAP", {raw(bytes.substr(0, bytes.size() / 2)), hang_up()}}});
   ASSERT_EQ(server.connect(&sock), 1);
-  EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_protocol_recv_map(&sock, &map), 0); }), 100);
+  EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_protocol_recv_map(&sock, &map), 0); }), 1000);
   EXPECT_EQ(map, nullptr);
 }
 

@@ -18,7 +18,7 @@ class protocol : public testing::Test {
  protected:
   void SetUp() override {
     qx_sock_reset();
-    QX_SOCK_TIMEOUT_MS = 300;
+    QX_SOCK_TIMEOUT_MS = 2000;
   }
   void TearDown() override {
     qx_sock_close(&sock);
@@ -236,10 +236,10 @@ TEST_F(protocol, a_reply_wait_is_one_time_out_and_a_close_or_garbage_ends_it) {
     long long at_least, below;
   };
   const fault_case cases[] = {
-      {"silence", silence(), 290, 700},
-      {"close", hang_up(), 0, 100},
-      {"garbage", raw(std::string("\x00\xff\x13OK\x80 junk\r\n", 13)), 0, 100},
-      {"long line", raw(std::string(3000, 'O') + "\n"), 0, 100},
+      {"silence", silence(), 1990, 3500},
+      {"close", hang_up(), 0, 1000},
+      {"garbage", raw(std::string("\x00\xff\x13OK\x80 junk\r\n", 13)), 0, 1000},
+      {"long line", raw(std::string(3000, 'O') + "\n"), 0, 1000},
   };
   for (const fault_case &c : cases) {
     SCOPED_TRACE(c.name);

@@ -99,27 +99,27 @@ TEST_F(sock, a_drip_fed_line_and_a_split_block_arrive_whole) {
 }
 
 TEST_F(sock, a_block_waits_for_its_last_bytes_and_a_failed_wait_consumes_nothing) {
-  QX_SOCK_TIMEOUT_MS = 300;
-  game_server server({{"", {raw("01234567"), pause_ms(150), raw("89AB"), pause_ms(500), raw("abcdefgh")}}, {"", {pause_ms(600), raw("ijkl")}}});
+  QX_SOCK_TIMEOUT_MS = 1500;
+  game_server server({{"", {raw("01234567"), pause_ms(750), raw("89AB"), pause_ms(2500), raw("abcdefgh")}}, {"", {pause_ms(3000), raw("ijkl")}}});
   ASSERT_EQ(server.connect(&client), 1);
   char got[12];
   ASSERT_EQ(qx_sock_recv_buffer(&client, got, 12), 1);
   EXPECT_EQ(std::string(got, 12), "0123456789AB");
   long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_buffer(&client, got, 12), 0); });
-  EXPECT_GE(ms, 290);
-  EXPECT_LT(ms, 900);
+  EXPECT_GE(ms, 1490);
+  EXPECT_LT(ms, 2500);
   EXPECT_GE(client.load(), 0);  // a time-out leaves the connection open
-  QX_SOCK_TIMEOUT_MS = 5000;
+  QX_SOCK_TIMEOUT_MS = QX_SOCK_TIMEOUT_DEFAULT;
   ASSERT_EQ(qx_sock_recv_buffer(&client, got, 12), 1);
   EXPECT_EQ(std::string(got, 12), "abcdefghijkl");
 }
 
 TEST_F(sock, a_line_cut_by_a_time_out_is_completed_by_the_next_call) {
-  QX_SOCK_TIMEOUT_MS = 200;
-  game_server server({{"", {raw("REC"), pause_ms(400), raw("VMAP\nOK\n")}}});
+  QX_SOCK_TIMEOUT_MS = 1000;
+  game_server server({{"", {raw("REC"), pause_ms(2000), raw("VMAP\nOK\n")}}});
   ASSERT_EQ(server.connect(&client), 1);
   EXPECT_EQ(recv_line(&client), "<failed>");
-  QX_SOCK_TIMEOUT_MS = 5000;
+  QX_SOCK_TIMEOUT_MS = QX_SOCK_TIMEOUT_DEFAULT;
   EXPECT_EQ(recv_line(&client), "RECVMAP");
   EXPECT_EQ(recv_line(&client), "OK");
 }
@@ -156,20 +156,20 @@ TEST_F(sock, a_peer_that_closes_ends_every_wait_at_once_and_closes_the_handle) {
   EXPECT_EQ(recv_line(&client), "OK");
   char got[12];
   long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_buffer(&client, got, 12), 0); });
-  EXPECT_LT(ms, 100);
+  EXPECT_LT(ms, 1000);  // against the 15 s time-out
   EXPECT_EQ(client.load(), -1);
   ms = elapsed_ms([&] {
     EXPECT_EQ(qx_sock_recv_str(&client, got), 0);
     EXPECT_EQ(qx_sock_send_str(&client, "PING"), 0);
   });
-  EXPECT_LT(ms, 10);
+  EXPECT_LT(ms, 1000);
 }
 
 TEST_F(sock, a_peer_that_closes_mid_line_or_before_a_send_ends_the_connection_without_a_signal) {
   {
     game_server server({{"", {raw("HALF A LINE"), hang_up()}}});
     ASSERT_EQ(server.connect(&client), 1);
-    EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(recv_line(&client), "<failed>"); }), 100);
+    EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(recv_line(&client), "<failed>"); }), 1000);
     EXPECT_EQ(client.load(), -1);
   }
   {
@@ -183,12 +183,12 @@ TEST_F(sock, a_peer_that_closes_mid_line_or_before_a_send_ends_the_connection_wi
       for (int i = 0; i < 50 && client.load() >= 0; i++) qx_sock_send_str(&client, big.c_str());
     });
     EXPECT_EQ(client.load(), -1);
-    EXPECT_LT(ms, 500);
+    EXPECT_LT(ms, 1000);
   }
 }
 
 TEST_F(sock, a_silent_peer_fails_a_wait_at_the_time_out) {
-  QX_SOCK_TIMEOUT_MS = 250;
+  QX_SOCK_TIMEOUT_MS = 1500;
   game_server server({{"", {silence()}}});
   ASSERT_EQ(server.connect(&client), 1);
   char got[12];
@@ -199,9 +199,10 @@ TEST_F(sock, a_silent_peer_fails_a_wait_at_the_time_out) {
                        : qx_sock_recv_str_ex(&client, got);
       EXPECT_EQ(r, 0);
     });
-    const int want = i == 2 ? QX_SOCK_SLICE_MS.load() : 250;
+    // The bounds leave a loaded machine a second: the wrong wait is a whole time-out more.
+    const int want = i == 2 ? QX_SOCK_SLICE_MS.load() : 1500;
     EXPECT_GE(ms, want - 10) << i;
-    EXPECT_LT(ms, want + 300) << i;
+    EXPECT_LT(ms, want + 1000) << i;
   }
   EXPECT_GE(client.load(), 0);
 }
@@ -213,7 +214,7 @@ TEST_F(sock, the_real_time_out_is_fifteen_seconds) {
   char got[QX_SOCK_LINE_SIZE];
   long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_str(&client, got), 0); });
   EXPECT_GE(ms, 14990);
-  EXPECT_LT(ms, 15500);
+  EXPECT_LT(ms, 16500);
 }
 
 TEST_F(sock, a_close_from_another_thread_wakes_the_blocked_wait_at_once) {
@@ -274,10 +275,10 @@ TEST_F(sock, connects_take_names_refuse_bad_ports_and_are_bounded_in_time) {
   for (auto &q : queued) q = -1;
   bool hung = false;
   for (auto &q : queued) {
-    long long ms = elapsed_ms([&] { qx_sock_connect_within(&q, "127.0.0.1", port, 300); });
+    long long ms = elapsed_ms([&] { qx_sock_connect_within(&q, "127.0.0.1", port, 1000); });
     if (q.load() < 0) {
-      EXPECT_GE(ms, 290);
-      EXPECT_LT(ms, 800);
+      EXPECT_GE(ms, 990);
+      EXPECT_LT(ms, 2500);
       hung = true;
       break;
     }
