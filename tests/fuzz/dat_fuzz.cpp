@@ -2,8 +2,6 @@
 // first uses it: text in both fonts, the pointers and the background drawn, every map decoded
 // and textured, every texture made, every sample's data read and every piece of music walked by
 // the library's player; then everything is freed.
-#include "game/core/cmdline.h"
-#include "game/core/pool.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
@@ -24,11 +22,7 @@ void use_sample(const SAMPLE *s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   qx_fuzz_start();
-  static const bool pool = [] {
-    STARTUP_BIG_DATA = 16;
-    return malloc_big_data() != nullptr;
-  }();
-  if (!pool) std::abort();
+  qx_fuzz_pool();
   const std::string file = qx_fuzz_file("qx.dat");
   qx_fuzz_write(file, data, size);
   std::snprintf(STARTUP_DAT_PATH, QX_PATH_SIZE, "%s", file.c_str());

@@ -12,6 +12,9 @@
 #include <cstring>
 #include <string>
 
+#include "game/core/cmdline.h"
+#include "game/core/pool.h"
+
 // The library without a display, text in single bytes as the game uses it, the console output of
 // the loaders out of the way. Once per process.
 inline void qx_fuzz_start() {
@@ -21,6 +24,15 @@ inline void qx_fuzz_start() {
   set_uformat(U_ASCII);
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) std::abort();
   if (!std::freopen("/dev/null", "w", stdout)) std::abort();
+}
+
+// The memory pool of the map converter, once per process.
+inline void qx_fuzz_pool() {
+  static const bool pool = [] {
+    STARTUP_BIG_DATA = 16;
+    return malloc_big_data() != nullptr;
+  }();
+  if (!pool) std::abort();
 }
 
 // A file of this process's scratch folder (in memory where /dev/shm exists).

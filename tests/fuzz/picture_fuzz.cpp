@@ -1,8 +1,6 @@
 // Fuzz target: a picture file in the custom map or texture folder (the first byte picks the
 // extension, which picks the library's loader). It is converted into a map and a texture; the
 // same file always gives the same picture and palette, whatever the palette held before.
-#include "game/core/cmdline.h"
-#include "game/core/pool.h"
 #include "game/data/datcheck.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
@@ -26,11 +24,7 @@ BITMAP *load(const std::string &file, int garbage, RGB *pal, std::string &out) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
   qx_fuzz_start();
-  static const bool pool = [] {
-    STARTUP_BIG_DATA = 16;
-    return malloc_big_data() != nullptr;
-  }();
-  if (!pool) std::abort();
+  qx_fuzz_pool();
   static const char *const ext[] = {"bmp", "pcx", "tga", "lbm"};
   if (size < 1) return 0;
   const std::string file = qx_fuzz_file((std::string("p.") + ext[data[0] % 4]).c_str());
