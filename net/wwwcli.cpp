@@ -197,6 +197,7 @@ int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char
     if (line[0] == '\0') break;
   }
   int used = 0, empty = 0;
+  bool by_rule = false;
   while (qx_sock_recv_str(sock, line)) {
     const int n = static_cast<int>(std::strlen(line));
     if (n >= 2 && n + used < size - 2) {
@@ -205,11 +206,14 @@ int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char
       buf[used++] = '\n';
       buf[used] = '\0';
     }
-    if (empty >= EMPTY_LINES_MAX) break;
+    if (empty >= EMPTY_LINES_MAX) {
+      by_rule = true;
+      break;
+    }
     if (n == 0) empty++;
   }
   // The page ends when the server closes; a connection still open here timed out mid-page.
-  if (sock->load() >= 0) log_println_str("Error: the web server stopped sending, the list may be cut short");
+  if (!by_rule && sock->load() >= 0) log_println_str("Error: the web server stopped sending, the list may be cut short");
   return 1;
 }
 

@@ -35,6 +35,17 @@ TEST_F(wwwcli, the_request_and_its_page) {
   EXPECT_STREQ(page.data(), "line one\nline two\n");
   EXPECT_EQ(meta.request(), (std::vector<std::string>{"GET http://" + url + " HTTP/1.1", "Host: 127.0.0.1",
                                                       "Connection: close"}));
+  // A server that stops mid-page: what came is kept (the stall is logged).
+  meta_server stall(ok_page("line one\n"), true);
+  QX_SOCK_TIMEOUT_MS = 300;
+  ASSERT_EQ(qx_httputil_get_page(page.data(), (stall.base() + "x").c_str(), QX_WWWCLI_PAGE_SIZE), 1);
+  EXPECT_STREQ(page.data(), "line one\n");
+  // After ten empty lines the next line ends the page, also while the server stays.
+  std::string body;
+  for (int i = 0; i < 10; i++) body += "\r\n";
+  meta_server blank(ok_page("first\n" + body + "last\nnever\n"), true);
+  ASSERT_EQ(qx_httputil_get_page(page.data(), (blank.base() + "x").c_str(), QX_WWWCLI_PAGE_SIZE), 1);
+  EXPECT_STREQ(page.data(), "first\nlast\n");
 }
 
 TEST_F(wwwcli, web_server_failures_give_their_error_texts) {
