@@ -111,8 +111,9 @@ class session : public testing::Test {
  protected:
   void SetUp() override {
     qx_sock_reset();
-    // Long enough for a server thread on a loaded machine to answer; each silent step waits it out.
-    QX_SOCK_TIMEOUT_MS = 1500;
+    // Long enough for a server thread on a loaded machine to answer; each fault that leaves the
+    // client waiting (about forty of them) waits it out.
+    QX_SOCK_TIMEOUT_MS = 1000;
     saved_ = QX_CONFIG_CURRENT_RULES;
     QX_CONFIG_CURRENT_RULES = RULES;
   }

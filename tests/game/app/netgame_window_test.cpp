@@ -179,7 +179,7 @@ TEST_F(netgame_window, a_server_closing_in_the_lobby_gives_its_box_and_esc_while
   join(c);
   std::this_thread::sleep_for(1s);
   c.hold("Escape", 300);
-  ASSERT_TRUE(c.screen_shows(network_dialog, 3000));
+  ASSERT_TRUE(c.screen_shows(network_dialog));
   EXPECT_FALSE(c.screen_shows(error_box, 1000));
   EXPECT_TRUE(c.alive());
   for (auto &q : queued) qx_sock_close(&q);
