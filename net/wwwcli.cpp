@@ -175,6 +175,26 @@ void qx_httputil_split_url(const char *url, std::string *host, std::string *host
   if (p >= 1 && p <= 65535) *port = p;
 }
 
+void qx_httputil_text_to_urlparam(char *dst, const char *src, int size) {
+  if (size <= 0) return;
+  int used = 0;
+  dst[0] = '\0';
+  for (const unsigned char *p = reinterpret_cast<const unsigned char *>(src); *p != 0; p++) {
+    char code[4];
+    const bool plain = (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z') || (*p >= '0' && *p <= '9');
+    if (plain)
+      std::snprintf(code, sizeof code, "%c", *p);
+    else if (*p == '_')
+      std::snprintf(code, sizeof code, "%%20");
+    else
+      std::snprintf(code, sizeof code, "%%%X", *p);
+    const int n = static_cast<int>(std::strlen(code));
+    if (used + n > size - 1) break;
+    std::memcpy(dst + used, code, static_cast<std::size_t>(n) + 1);
+    used += n;
+  }
+}
+
 int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char *hostpart) {
   if (size <= 0) return 0;
   buf[0] = '\0';

@@ -35,6 +35,9 @@ void qx_httputil_split_url(const char *url, std::string *host, std::string *host
 // body. 1 with the body lines (2 characters or more, each with a line feed) in buf, or 0 with
 // an error text in buf; at most size - 1 characters. hostpart names the server in errors.
 int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char *hostpart);
+// Encodes text for a URL query: letters and digits kept, '_' as "%20", any other byte as '%' and
+// its value in upper-case hex ("%X"). Whole codes only, within size with the terminator.
+void qx_httputil_text_to_urlparam(char *dst, const char *src, int size);
 // url: host, optional ":port" and a path, no scheme. 1 with the page in buf, 0 with an error.
 int qx_httputil_get_page(char *buf, const char *url, int size);
 

@@ -104,6 +104,17 @@ TEST_F(wwwcli, the_host_part_and_its_port) {
   }
 }
 
+TEST_F(wwwcli, url_parameters) {
+  char out[32];
+  qx_httputil_text_to_urlparam(out, "Ab9_ x\n\xff", sizeof out);
+  EXPECT_STREQ(out, "Ab9%20%20x%A%FF");
+  char small[6];
+  qx_httputil_text_to_urlparam(small, "ab cd", sizeof small);
+  EXPECT_STREQ(small, "ab%20");
+  qx_httputil_text_to_urlparam(small, "abc d", sizeof small);
+  EXPECT_STREQ(small, "abc");  // never half a code
+}
+
 TEST_F(wwwcli, list_lines_are_kept_marked_or_skipped) {
   const std::string page =
       "  \n\n  '127.0.0.1', 8035, 'a', 'b', 86400, 2, 6, 1, 'A fine game'\n"  // +
