@@ -33,7 +33,9 @@ struct client : qx_game_window {
   bool alive() { return pid > 0 && waitpid(pid, nullptr, WNOHANG) == 0; }
 };
 
-const qx_netconf RULES{0, 8, 8, 8, 8, 8, 0, 0, 1, 1, 4};
+// A 30-second battle: enough rounds for several checksums even when the sanitizers and a loaded
+// machine slow both clients down.
+const qx_netconf RULES{0, 8, 8, 8, 8, 8, 1, 0, 1, 1, 4};
 
 bool network_dialog(const qx_shot &p) {
   return qx_game_window::button_at(p, 109, 32) && qx_game_window::quick_back(p) && !qx_game_window::main_menu(p);
@@ -104,7 +106,7 @@ class netgame_window : public ::testing::Test {
     ASSERT_TRUE(within(10000, [&] { return relay.chat() == std::vector<std::string>{"Alpha: hello"}; }));
     join(b, b_args);
     ASSERT_TRUE(within(30000, [&] { return relay.exchanges() > 0; })) << "the battle did not start";
-    ASSERT_TRUE(within(60000, [&] { return relay.left() == 2; })) << "the battle did not end";
+    ASSERT_TRUE(within(120000, [&] { return relay.left() == 2; })) << "the battle did not end";
   }
   relay_server relay{2};
   std::vector<std::unique_ptr<client>> clients;
