@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # scripts/fuzz_data.sh TARGET [RUNS] [libFuzzer options...]: builds the data loaders' fuzz targets
 # with clang in build-fuzz/ (address and undefined sanitizers) and fuzzes TARGET (picture, midi,
-# dat, config) for
-# RUNS inputs (default 10 million), from its seeds and tests/fuzz/corpus/TARGET.hex. The inputs it
-# keeps are merged into that corpus file, which the normal test builds replay. The run's log is
-# build-fuzz/TARGET.log.
+# dat, config) for RUNS inputs (default 10 million; add -fork=N to share them among N processes),
+# from its seeds and tests/fuzz/corpus/TARGET.hex. The inputs it keeps are merged into that corpus
+# file, which the normal test builds replay. The run's log is build-fuzz/TARGET.log.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 target=${1:?usage: scripts/fuzz_data.sh TARGET [RUNS] [options...]}
@@ -27,4 +26,5 @@ export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=1
   -artifact_prefix="build-fuzz/$target-" "$@" "$work" 2>&1 | tee "build-fuzz/$target.log" | grep -E 'ERROR|stat::' || true
 "$bin/fuzz_$target" -merge=1 "$work.min" "$work" >/dev/null 2>&1
 "$bin/fuzz_hex" pack "$work.min" "tests/fuzz/corpus/$target.hex"
-grep -E 'stat::number_of_executed_units|ERROR' "build-fuzz/$target.log"
+# One process prints its count as a stat line; a -fork=N run as its last "#count:" line.
+grep -E 'stat::number_of_executed_units|ERROR' "build-fuzz/$target.log" || grep -E '^#[0-9]+: ' "build-fuzz/$target.log" | tail -n 1
