@@ -85,7 +85,7 @@ void update_play_time() {
   if (game_time > 16) game_time = 16;
   TIME_LEFT = TIME_TABLE[game_time] - TIME_ELAPSED;
   if (TIME_LEFT < 0) TIME_LEFT = 0;
-  if (TIME_LEFT <= 5 && BELL_RINGING == 0) {
+  if (TIME_LEFT <= QX_BELL_SECONDS && BELL_RINGING == 0) {
     BELL_RINGING = 1;
     if (QX_PLAY_TIME_HOOK) QX_PLAY_TIME_HOOK();
   }

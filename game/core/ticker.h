@@ -16,6 +16,8 @@ extern const int TIME_TABLE[17];
 // because the play clock is their first user.
 extern int GLOBAL_CLOCK;
 extern int PAUSE_ON;
+// The last seconds of a timed battle, when the bell rings.
+constexpr int QX_BELL_SECONDS = 5;
 // Plays the five-second warning; set by the sound module, none until then.
 extern void (*QX_PLAY_TIME_HOOK)();
 

@@ -189,6 +189,11 @@ struct qx_game_window : ::testing::Test {
     return p.at(2, 2) == c && p.at(120, 2) == c && p.at(2, 30) == c;
   }
   static bool quit_question(const qx_shot &p) { return button_at(p, 58, 113) && button_at(p, 161, 113); }
+  // The score screen once its columns are complete: Back with Quit and Play below it.
+  static bool scores_waiting(const qx_shot &p) {
+    const unsigned c = qx_menu_colour(17);
+    return quick_back(p) && p.at(2, 446) == c && p.at(516, 2) == c && p.at(516, 446) == c;
+  }
   // The game's exit code, -1 when it had to be killed; what it wrote, for a failure's message.
   std::string output() const { return out() + qx_read_file(dir.file("out.txt.err")); }
   int finish(int timeout_ms = 60000) {

@@ -118,10 +118,6 @@ TEST_F(game_run, a_whole_game_from_a_fresh_directory) {
 }
 
 TEST_F(game_run, score_screen_buttons) {
-  const auto scores_waiting = [](const picture &p) {
-    const unsigned c = qx_menu_colour(17);
-    return quick_back(p) && p.at(2, 446) == c && p.at(516, 2) == c && p.at(516, 446) == c;
-  };
   start();
   ASSERT_TRUE(screen_shows(main_menu));
   key("Return");

@@ -107,6 +107,8 @@ class netgame_window : public ::testing::Test {
     join(b, b_args);
     ASSERT_TRUE(within(30000, [&] { return relay.exchanges() > 0; })) << "the battle did not start";
     ASSERT_TRUE(within(120000, [&] { return relay.left() == 2; })) << "the battle did not end";
+    // The first to end closes its connection; the other's battle ends with it, with no error box.
+    for (client *c : {&a, &b}) EXPECT_TRUE(c->screen_shows(qx_game_window::scores_waiting)) << c->output();
   }
   relay_server relay{2};
   std::vector<std::unique_ptr<client>> clients;
