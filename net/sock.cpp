@@ -200,7 +200,20 @@ void append_line(conn &c, const char *bytes, long n) {
   }
 }
 
-int recv_line(conn_use &u, char *buf, long long deadline) {
+// The line kept so far, without a CR before its end, into buf.
+int give_line(conn &c, char *buf) {
+  int len = c.kept;
+  if (c.total == c.kept && len > 0 && c.line[len - 1] == '\r') len--;
+  std::memcpy(buf, c.line, static_cast<std::size_t>(len));
+  buf[len] = '\0';
+  c.kept = c.total = 0;
+  log_traffic("net< ", buf);
+  return 1;
+}
+
+// tail: a peer that closes after a line without its LF has sent that line whole (a web page);
+// elsewhere a close mid-line cuts a reply short and gives no line.
+int recv_line(conn_use &u, char *buf, long long deadline, bool tail) {
   char tmp[512];
   conn &c = u.c();
   for (;;) {
@@ -209,7 +222,7 @@ int recv_line(conn_use &u, char *buf, long long deadline) {
     long n = qx_plat_sock_recv(u.fd, tmp, sizeof tmp, 1);
     if (n == 0 || n == QX_PLAT_SOCK_ERROR) {
       u.end();
-      return 0;
+      return n == 0 && tail && c.total > 0 ? give_line(c, buf) : 0;
     }
     if (n > 0) {
       const char *lf = static_cast<const char *>(std::memchr(tmp, '\n', static_cast<std::size_t>(n)));
@@ -225,13 +238,7 @@ int recv_line(conn_use &u, char *buf, long long deadline) {
         if (now_ms() >= deadline) return 0;
         continue;
       }
-      int len = c.kept;
-      if (c.total == c.kept && len > 0 && c.line[len - 1] == '\r') len--;
-      std::memcpy(buf, c.line, static_cast<std::size_t>(len));
-      buf[len] = '\0';
-      c.kept = c.total = 0;
-      log_traffic("net< ", buf);
-      return 1;
+      return give_line(c, buf);
     }
     if (!wait_slice(u, 0, 0, deadline, nullptr)) return 0;
   }
@@ -411,7 +418,7 @@ int qx_sock_peek_ex(qx_sock_handle *sock, int size) {
 }
 
 int qx_sock_send_str_ex(qx_sock_handle *sock, const char *text) { return on_conn(sock, send_line, text, slice_deadline()); }
-int qx_sock_recv_str_ex(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, slice_deadline()); }
+int qx_sock_recv_str_ex(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, slice_deadline(), false); }
 int qx_sock_send_buffer_ex(qx_sock_handle *sock, const void *buf, int size) {
   return on_conn(sock, send_block, buf, size, slice_deadline());
 }
@@ -422,7 +429,10 @@ int qx_sock_recv_buffer_ex(qx_sock_handle *sock, void *buf, int size) {
 int qx_sock_peek(qx_sock_handle *sock, int size) { return sock->load() < 0 ? 0 : qx_sock_peek_ex(sock, size); }
 
 int qx_sock_send_str(qx_sock_handle *sock, const char *text) { return on_conn(sock, send_line, text, wrapper_deadline()); }
-int qx_sock_recv_str(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, wrapper_deadline()); }
+int qx_sock_recv_str(qx_sock_handle *sock, char *buf) { return on_conn(sock, recv_line, buf, wrapper_deadline(), false); }
+int qx_sock_recv_page_str(qx_sock_handle *sock, char *buf) {
+  return on_conn(sock, recv_line, buf, wrapper_deadline(), true);
+}
 int qx_sock_send_buffer(qx_sock_handle *sock, const void *buf, int size) {
   return on_conn(sock, send_block, buf, size, wrapper_deadline());
 }

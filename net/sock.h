@@ -72,5 +72,8 @@ int qx_sock_recv_buffer_ex(qx_sock_handle *sock, void *buf, int size);
 int qx_sock_peek(qx_sock_handle *sock, int size);
 int qx_sock_send_str(qx_sock_handle *sock, const char *text);
 int qx_sock_recv_str(qx_sock_handle *sock, char *buf);
+// As qx_sock_recv_str, for a text that the peer ends by closing (a web page): a last line that
+// the close leaves without its LF is a line too.
+int qx_sock_recv_page_str(qx_sock_handle *sock, char *buf);
 int qx_sock_send_buffer(qx_sock_handle *sock, const void *buf, int size);
 int qx_sock_recv_buffer(qx_sock_handle *sock, void *buf, int size);

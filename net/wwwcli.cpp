@@ -218,7 +218,7 @@ int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char
   }
   int used = 0, empty = 0;
   bool by_rule = false;
-  while (qx_sock_recv_str(sock, line)) {
+  while (qx_sock_recv_page_str(sock, line)) {
     const int n = static_cast<int>(std::strlen(line));
     if (n >= 2 && n + used < size - 2) {
       std::memcpy(buf + used, line, static_cast<std::size_t>(n));

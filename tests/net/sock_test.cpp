@@ -173,6 +173,18 @@ TEST_F(sock, a_peer_that_closes_mid_line_or_before_a_send_ends_the_connection_wi
     EXPECT_EQ(client.load(), -1);
   }
   {
+    // Where the close ends a page, the cut line is its last line.
+    game_server server({{"", {raw("FIRST\nLAST\r"), hang_up()}}});
+    ASSERT_EQ(server.connect(&client), 1);
+    char got[QX_SOCK_LINE_SIZE];
+    EXPECT_EQ(qx_sock_recv_page_str(&client, got), 1);
+    EXPECT_STREQ(got, "FIRST");
+    EXPECT_EQ(qx_sock_recv_page_str(&client, got), 1);
+    EXPECT_STREQ(got, "LAST");
+    EXPECT_EQ(client.load(), -1);
+    EXPECT_EQ(qx_sock_recv_page_str(&client, got), 0);
+  }
+  {
     game_server server({{"", {hang_up()}}});
     ASSERT_EQ(server.connect(&client), 1);
     server.wait_done();

@@ -35,6 +35,10 @@ TEST_F(wwwcli, the_request_and_its_page) {
   EXPECT_STREQ(page.data(), "line one\nline two\n");
   EXPECT_EQ(meta.request(), (std::vector<std::string>{"GET http://" + url + " HTTP/1.1", "Host: 127.0.0.1",
                                                       "Connection: close"}));
+  // The page's last line may end with the close instead of a line feed.
+  meta_server cut(ok_page("line one\nline two"));
+  ASSERT_EQ(qx_httputil_get_page(page.data(), (cut.base() + "x").c_str(), QX_WWWCLI_PAGE_SIZE), 1);
+  EXPECT_STREQ(page.data(), "line one\nline two\n");
   // A server that stops mid-page: what came is kept (the stall is logged).
   meta_server stall(ok_page("line one\n"), true);
   QX_SOCK_TIMEOUT_MS = 300;
