@@ -4,16 +4,14 @@
 #define ALLEGRO_NO_MAGIC_MAIN
 #include <allegro.h>
 #include <stdlib.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "game/core/cmdline.h"
 #include "game/core/pool.h"
@@ -38,35 +36,24 @@ inline void qx_fuzz_pool() {
   if (!pool) std::abort();
 }
 
-// The scratch folder of this process and the names made in it, removed at a normal exit (a
-// fuzzing campaign starts hundreds of processes, and the test suite replays at every run).
-struct qx_fuzz_scratch {
-  std::string dir;
-  std::vector<std::string> names;
-};
-inline qx_fuzz_scratch &qx_fuzz_scratch_dir() {
-  static qx_fuzz_scratch s;  // made before the exit step is registered, so it outlives that step
-  return s;
-}
-
-// A file of this process's scratch folder (in memory where /dev/shm exists).
+// A file of this process's scratch folder (in memory where /dev/shm exists). The folder goes at a
+// normal exit: a fuzzing campaign starts hundreds of processes, and the test suite replays at
+// every run.
 inline std::string qx_fuzz_file(const char *name) {
-  qx_fuzz_scratch &s = qx_fuzz_scratch_dir();
-  if (s.dir.empty()) {
+  static std::string dir;  // made before the exit step is registered, so it outlives that step
+  if (dir.empty()) {
     char templ[] = "/dev/shm/qxfuzzXXXXXX";
     char templ_tmp[] = "/tmp/qxfuzzXXXXXX";
     const char *made = mkdtemp(templ);
     if (made == nullptr) made = mkdtemp(templ_tmp);
     if (made == nullptr) std::abort();
-    s.dir = made;
+    dir = made;
     std::atexit([] {
-      qx_fuzz_scratch &t = qx_fuzz_scratch_dir();
-      for (const std::string &n : t.names) std::remove((t.dir + "/" + n).c_str());
-      rmdir(t.dir.c_str());
+      std::error_code ec;
+      std::filesystem::remove_all(dir, ec);
     });
   }
-  if (std::find(s.names.begin(), s.names.end(), name) == s.names.end()) s.names.emplace_back(name);
-  return s.dir + "/" + name;
+  return dir + "/" + name;
 }
 
 inline void qx_fuzz_write(const std::string &path, const uint8_t *data, size_t size) {
