@@ -1,7 +1,7 @@
 // The real program in a private X server: its sound captured for real (a test home whose ALSA
 // default device writes into a WAV file, and a data file whose effects and water sound are pure
 // tones: menu, a battle, the score screen, the end; the WAV is then measured), and F9 in a
-// battle.
+// battle and in a menu.
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "tests/support/core_util.h"
+#include "tests/support/game_window.h"
 #include "tests/support/sound_capture.h"
 #include "tests/support/xvfb_util.h"
 
@@ -175,49 +176,40 @@ TEST(game_dress, menu_battle_and_scores_sound_in_order_at_their_volumes) {
   EXPECT_LT(music_before, 10u);
 }
 
-TEST(game_dress, f9_in_a_battle_saves_the_battle_page_in_the_working_directory) {
-  const char *b = std::getenv("QX_BUILD_DIR");
-  if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
-  const std::string build = b;
-  qx_temp_dir work;
-  qx_xvfb x;
-  ASSERT_FALSE(x.display.empty());
-  const std::vector<std::string> env{"DISPLAY=" + x.display};
-  const fs::path w = work.path;
-  fs::create_directories(w / "data");
-  for (const char *c : {"map", "texture", "music"}) fs::create_directories(w / "custom" / c);
-  fs::copy_file(fs::current_path() / "data" / "qx.dat", w / "data" / "qx.dat");
-  qx_write_file(work.file("data/qxdos.cfg"), "[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 1\n");
-  const std::string out = work.file("out.txt");
-  const pid_t pid = qx_spawn({build + "/qx", "-silent", "-nojoy"}, env, w.string(), out);
-  const std::string found = work.file("win.txt");
-  ASSERT_EQ(run_tool({"/usr/bin/xdotool", "search", "--sync", "--name", "^Ondrel 5.6.5$"}, env, w.string(), found), 0)
-      << qx_read_file(out);
-  std::string window = qx_read_file(found);
-  window = window.substr(0, window.find('\n'));
-  const auto key = [&](const char *k) { run_tool({"/usr/bin/xdotool", "key", "--window", window, k}, env, w.string()); };
-  std::this_thread::sleep_for(1000ms);
+// F9 on the real program, started by the shared window fixture.
+struct game_capture : qx_game_window {
+  void SetUp() override {
+    qx_game_window::SetUp();
+    if (IsSkipped()) return;
+    config("[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 1\n");
+  }
+  int captures() const {
+    int n = 0;
+    for (const auto &e : fs::directory_iterator(dir.path)) {
+      const std::string name = e.path().filename().string();
+      n += name.size() == 12 && name.compare(0, 2, "qx") == 0 && name.compare(8, 4, ".bmp") == 0;
+    }
+    return n;
+  }
+};
+
+TEST_F(game_capture, f9_in_a_battle_saves_the_battle_page_in_the_working_directory) {
+  start();
   key("Return");  // Play
   std::this_thread::sleep_for(2500ms);
   key("F9");
   std::this_thread::sleep_for(300ms);
   key("F9");
   std::this_thread::sleep_for(300ms);
-  run_tool({"/usr/bin/xdotool", "keydown", "--window", window, "F10"}, env, w.string());
-  std::this_thread::sleep_for(300ms);
-  run_tool({"/usr/bin/xdotool", "keyup", "--window", window, "F10"}, env, w.string());
-  ASSERT_EQ(qx_wait_child(pid, 20000), 0) << qx_read_file(out);
-  const std::string console = qx_read_file(out);
+  hold("F10", 300);
+  ASSERT_EQ(finish(20000), 0) << output();
+  const std::string console = out();
   EXPECT_NE(console.find("Dumping video output to \"qx000000.bmp\" - success!\n"), std::string::npos) << console;
 
   // The battle page of the game mode: the info bar on the right (its time box in colour 16), the
   // battle picture in the viewport with fighters in team colours.
-  set_uformat(U_ASCII);
-  if (system_driver == nullptr) {
-    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-  }
   PALETTE pal;
-  BITMAP *page = load_bitmap(work.file("qx000000.bmp").c_str(), pal);
+  BITMAP *page = load_bitmap(dir.file("qx000000.bmp").c_str(), pal);
   ASSERT_NE(page, nullptr);
   EXPECT_EQ(page->w, 320);
   EXPECT_EQ(page->h, 240);
@@ -234,59 +226,22 @@ TEST(game_dress, f9_in_a_battle_saves_the_battle_page_in_the_working_directory) 
   destroy_bitmap(page);
 }
 
-int captures(const fs::path &dir) {
-  int n = 0;
-  for (const auto &e : fs::directory_iterator(dir)) {
-    const std::string name = e.path().filename().string();
-    n += name.size() == 12 && name.compare(0, 2, "qx") == 0 && name.compare(8, 4, ".bmp") == 0;
-  }
-  return n;
-}
-
-TEST(game_dress, f9_held_in_a_menu_switches_capture_once_when_let_go) {
-  const char *b = std::getenv("QX_BUILD_DIR");
-  if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
-  const std::string build = b;
-  qx_temp_dir work;
-  qx_xvfb x;
-  ASSERT_FALSE(x.display.empty());
-  const std::vector<std::string> env{"DISPLAY=" + x.display};
-  const fs::path w = work.path;
-  fs::create_directories(w / "data");
-  for (const char *c : {"map", "texture", "music"}) fs::create_directories(w / "custom" / c);
-  fs::copy_file(fs::current_path() / "data" / "qx.dat", w / "data" / "qx.dat");
-  qx_write_file(work.file("data/qxdos.cfg"), "[MAIN]\nDUMMY = 5003000\nTSL_ADVERTISING_SKIP = 1\n");
-  const std::string out = work.file("out.txt");
-  const pid_t pid = qx_spawn({build + "/qx", "-silent", "-nojoy"}, env, w.string(), out);
-  const std::string found = work.file("win.txt");
-  ASSERT_EQ(run_tool({"/usr/bin/xdotool", "search", "--sync", "--name", "^Ondrel 5.6.5$"}, env, w.string(), found), 0)
-      << qx_read_file(out);
-  std::string window = qx_read_file(found);
-  window = window.substr(0, window.find('\n'));
-  const auto hold = [&](const char *k, std::chrono::milliseconds ms) {
-    run_tool({"/usr/bin/xdotool", "keydown", "--window", window, k}, env, w.string());
-    std::this_thread::sleep_for(ms);
-    run_tool({"/usr/bin/xdotool", "keyup", "--window", window, k}, env, w.string());
-  };
-  std::this_thread::sleep_for(1000ms);
-  hold("F9", 600ms);  // held: nothing yet; on release capture is on
+TEST_F(game_capture, f9_held_in_a_menu_switches_capture_once_when_let_go) {
+  start();
+  hold("F9", 600);  // held: nothing yet; on release capture is on
   std::this_thread::sleep_for(600ms);
-  hold("F9", 300ms);  // and off again
+  hold("F9", 300);  // and off again
   std::this_thread::sleep_for(300ms);
-  const int saved = captures(w);
+  const int saved = captures();
   std::this_thread::sleep_for(500ms);
-  EXPECT_EQ(captures(w), saved);  // off: no more pictures
-  hold("F10", 300ms);
-  ASSERT_EQ(qx_wait_child(pid, 20000), 0) << qx_read_file(out);
+  EXPECT_EQ(captures(), saved);  // off: no more pictures
+  hold("F10", 300);
+  ASSERT_EQ(finish(20000), 0) << output();
   // On for about 0.6 s at the default frame limit (25 a second): several pictures, not one a step.
   EXPECT_GE(saved, 5);
   EXPECT_LE(saved, 40);
-  set_uformat(U_ASCII);
-  if (system_driver == nullptr) {
-    ASSERT_EQ(install_allegro(SYSTEM_NONE, &errno, atexit), 0);
-  }
   PALETTE pal;
-  BITMAP *menu = load_bitmap(work.file("qx000000.bmp").c_str(), pal);
+  BITMAP *menu = load_bitmap(dir.file("qx000000.bmp").c_str(), pal);
   ASSERT_NE(menu, nullptr);
   EXPECT_EQ(menu->w, 640);
   EXPECT_EQ(menu->h, 480);
