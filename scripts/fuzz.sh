@@ -2,7 +2,7 @@
 # fuzz.sh [RUNS [TARGET...]]: builds the network fuzz targets with clang and libFuzzer in
 # build-fuzz/, runs each for RUNS inputs (default 10000000; at most 4 at a time, one core each),
 # then folds the inputs that found new paths into the committed corpora
-# tests/net/fuzz/corpus/<target>.txt (one input per line, in hexadecimal), which the test suite
+# tests/game/net/fuzz/corpus/<target>.txt (one input per line, in hexadecimal), which the test suite
 # replays. With RUNS 0 it only writes the seed corpora that are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,7 +10,7 @@ runs=${1:-10000000}
 shift || true
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(netmess reply netconf netmap netkey wwwlist http)
-corpus=tests/net/fuzz/corpus
+corpus=tests/game/net/fuzz/corpus
 work=build-fuzz/corpus
 mkdir -p "$corpus"
 

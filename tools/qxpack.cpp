@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "game/data/map.h"
 #include "game/core/pool.h"
+#include "game/data/map.h"
 #include "game/data/texture.h"
 #include "tools/picture.h"
 

@@ -2,8 +2,8 @@
 // loaded map and texture counts; programs and tests that only load and save options do not.
 #include "game/app/startup.h"
 #include "game/core/config.h"
-#include "menu/level.h"
-#include "net/netconf.h"
+#include "game/menu/level.h"
+#include "game/net/netconf.h"
 
 int check_config_range() {
   qx_level_clamp_options();

@@ -17,13 +17,13 @@
 #include "game/io/input.h"
 #include "game/io/sound.h"
 #include "game/lang/lang.h"
+#include "game/menu/menu.h"
+#include "game/menu/tsl.h"
+#include "game/net/sock.h"
 #include "game/play/battle_hooks.h"
 #include "game/view/capture.h"
 #include "game/view/gfxmode.h"
 #include "game/view/viewport.h"
-#include "menu/menu.h"
-#include "menu/tsl.h"
-#include "net/sock.h"
 #include "platform/plat.h"
 
 

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "game/core/config.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
-#include "game/data/map.h"
 #include "game/battle/mesh.h"
+#include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/core/ticker.h"
+#include "game/data/map.h"
 #include "game/data/teaminfo.h"
 
 fighter *CURRENT_ARMY = nullptr;

@@ -6,11 +6,11 @@
 
 #include "game/battle/army.h"
 #include "game/battle/cursor.h"
-#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/gradient.h"
 #include "game/battle/mesh.h"
+#include "game/battle/typed.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"

@@ -5,10 +5,10 @@
 #include <cstdlib>
 
 #include "game/battle/army.h"
-#include "game/core/config.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/core/config.h"
 
 char COMPUTER_PATH_KEYS[6][QX_COMPUTER_PATH_LEN];
 int COMPUTER_PATH_SIZE[6];

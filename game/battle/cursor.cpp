@@ -6,10 +6,10 @@
 
 #include "game/battle/army.h"
 #include "game/battle/checksum.h"
-#include "game/core/config.h"
 #include "game/battle/cpu.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/core/config.h"
 #include "game/core/ticker.h"
 
 cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];

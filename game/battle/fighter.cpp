@@ -8,11 +8,11 @@
 #include <memory>
 
 #include "game/battle/army.h"
-#include "game/core/cmdline.h"
-#include "game/core/config.h"
 #include "game/battle/cursor.h"
 #include "game/battle/kernels/fighter_fast.h"
 #include "game/battle/mesh.h"
+#include "game/core/cmdline.h"
+#include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "platform/plat.h"
 

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "game/battle/army.h"
-#include "game/core/cmdline.h"
-#include "game/core/config.h"
 #include "game/battle/kernels/gradient_fast.h"
 #include "game/battle/mesh.h"
+#include "game/core/cmdline.h"
+#include "game/core/config.h"
 #include "game/core/ticker.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "game/core/config.h"
 #include "game/battle/fighter.h"
-#include "game/data/map.h"
+#include "game/core/config.h"
 #include "game/core/pool.h"
+#include "game/data/map.h"
 
 const int FIGHTER_MOVE_X_REF[QX_MESH_DIRECTIONS] = {0, 1, 1, 1, 1, 0, 0, -1, -1, -1, -1, 0};
 const int FIGHTER_MOVE_Y_REF[QX_MESH_DIRECTIONS] = {-1, -1, 0, 0, 1, 1, 1, 1, 0, 0, -1, -1};

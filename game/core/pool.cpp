@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "game/core/cmdline.h"
-#include "game/core/log.h"
 #include "game/core/exit.h"
+#include "game/core/log.h"
 #include "platform/plat.h"
 
 namespace {

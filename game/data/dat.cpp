@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/core/cmdline.h"
-#include "game/data/datcheck.h"
-#include "game/core/log.h"
 #include "game/core/exit.h"
+#include "game/core/log.h"
+#include "game/data/datcheck.h"
 #include "platform/plat.h"
 
 qx_map_raw *RAW_MAP[QX_RAW_MAP_SLOTS];

@@ -11,11 +11,11 @@
 
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
-#include "game/data/datcheck.h"
-#include "game/data/dat.h"
+#include "game/core/exit.h"
 #include "game/core/log.h"
 #include "game/core/pool.h"
-#include "game/core/exit.h"
+#include "game/data/dat.h"
+#include "game/data/datcheck.h"
 #include "game/data/texture.h"
 
 qx_map_raw *QX_NETWORK_RAW_MAP = nullptr;

@@ -9,10 +9,10 @@
 #include <cstring>
 
 #include "game/core/cmdline.h"
-#include "game/data/datcheck.h"
-#include "game/data/dat.h"
-#include "game/data/map.h"
 #include "game/core/exit.h"
+#include "game/data/dat.h"
+#include "game/data/datcheck.h"
+#include "game/data/map.h"
 
 namespace {
 

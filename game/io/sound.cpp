@@ -7,10 +7,10 @@
 
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
-#include "game/data/dat.h"
-#include "game/core/log.h"
 #include "game/core/exit.h"
+#include "game/core/log.h"
 #include "game/core/ticker.h"
+#include "game/data/dat.h"
 #include "platform/plat.h"
 #include "platform/plat_sound.h"
 

@@ -3,7 +3,7 @@
 // debug views. Every change is shown as a message.
 #pragma once
 
-#include "game/battle/debugkeys.h"
+#include "game/battle/typed.h"
 
 // 1 once when the keyword of that suffix was typed (the typing is then spoilt), else 0.
 int watchdog_is_keyword(const char *suffix);

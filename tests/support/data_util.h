@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/core/cmdline.h"
+#include "game/core/pool.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
-#include "game/core/pool.h"
 #include "game/data/texture.h"
 #include "tests/support/core_util.h"
 

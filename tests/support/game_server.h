@@ -13,7 +13,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/sock.h"
+#include "game/net/sock.h"
 
 struct server_action {
   enum kind_t { SEND, RECV_LINES, RECV_BYTES, PAUSE, SILENCE, CLOSE } kind = SEND;

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/battle/mesh.h"
+#include "game/core/cmdline.h"
 #include "game/core/pool.h"
 #include "tests/support/core_util.h"
 

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/sock.h"
+#include "game/net/sock.h"
 
 class meta_server {
  public:

@@ -19,10 +19,10 @@
 
 #include "game/core/config.h"
 #include "game/data/map.h"
-#include "net/netconf.h"
-#include "net/netkey.h"
-#include "net/netmess.h"
-#include "net/sock.h"
+#include "game/net/netconf.h"
+#include "game/net/netkey.h"
+#include "game/net/netmess.h"
+#include "game/net/sock.h"
 
 class relay_server {
  public:

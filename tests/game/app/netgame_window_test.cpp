@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/sock.h"
+#include "game/net/sock.h"
 #include "tests/support/game_window.h"
 #include "tests/support/meta_server.h"
 #include "tests/support/relay_server.h"

@@ -10,7 +10,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/log.h"
-#include "net/sock.h"
+#include "game/net/sock.h"
 #include "tests/support/core_util.h"
 
 namespace {

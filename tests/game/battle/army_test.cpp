@@ -4,11 +4,11 @@
 #include <set>
 #include <vector>
 
-#include "game/core/config.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
-#include "game/data/map.h"
+#include "game/core/config.h"
 #include "game/core/ticker.h"
+#include "game/data/map.h"
 #include "game/data/teaminfo.h"
 #include "tests/support/mesh_draw.h"
 

@@ -5,10 +5,10 @@
 #include <cstring>
 #include <cstdlib>
 
-#include "game/core/config.h"
 #include "game/battle/cpu.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
+#include "game/core/config.h"
 #include "tests/support/battle_grid.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <cstring>
 
-#include "game/core/config.h"
 #include "game/battle/cpu.h"
 #include "game/battle/cursor.h"
+#include "game/core/config.h"
 #include "tests/support/battle_grid.h"
 
 namespace {

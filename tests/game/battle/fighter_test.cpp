@@ -8,10 +8,10 @@
 #include <sstream>
 #include <string>
 
-#include "game/core/cmdline.h"
-#include "game/core/config.h"
 #include "game/battle/fighter.h"
 #include "game/battle/kernels/fighter_fast.h"
+#include "game/core/cmdline.h"
+#include "game/core/config.h"
 #include "tests/support/battle_grid.h"
 
 namespace {

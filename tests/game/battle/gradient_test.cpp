@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/battle/army.h"
+#include "game/battle/kernels/gradient_fast.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
-#include "game/battle/kernels/gradient_fast.h"
 #include "game/core/ticker.h"
 #include "tests/support/mesh_draw.h"
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "game/battle/battle.h"
-#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
+#include "game/battle/typed.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "tools/battle_maps.h"

@@ -5,8 +5,8 @@
 #include <random>
 #include <set>
 
-#include "game/core/config.h"
 #include "game/battle/fighter.h"
+#include "game/core/config.h"
 #include "game/data/map.h"
 #include "tests/support/mesh_draw.h"
 

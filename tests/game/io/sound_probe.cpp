@@ -9,11 +9,11 @@
 #include <cmath>
 #include <cstdio>
 
+#include "game/battle/battle.h"
+#include "game/battle/cursor.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
-#include "game/battle/battle.h"
-#include "game/battle/cursor.h"
 #include "game/io/sound.h"
 #include "game/play/battle_hooks.h"
 #include "tools/battle_maps.h"

@@ -6,8 +6,8 @@
 
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
-#include "game/data/dat.h"
 #include "game/core/ticker.h"
+#include "game/data/dat.h"
 #include "tests/support/core_util.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include "game/battle/battle.h"
 #include "game/battle/cursor.h"
-#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
+#include "game/battle/typed.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"

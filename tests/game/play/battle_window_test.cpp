@@ -7,12 +7,12 @@
 #include <string>
 #include <thread>
 
+#include "game/battle/army.h"
 #include "game/battle/battle.h"
 #include "game/battle/cursor.h"
-#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
-#include "game/battle/army.h"
+#include "game/battle/typed.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
@@ -29,8 +29,8 @@
 #include "game/view/infobar.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
-#include "tests/support/core_util.h"
 #include "tests/support/battle_window.h"
+#include "tests/support/core_util.h"
 #include "tests/support/xgrab.h"
 #include "tests/support/xvfb_util.h"
 

@@ -7,10 +7,10 @@
 
 #include "game/battle/army.h"
 #include "game/battle/cursor.h"
-#include "game/battle/debugkeys.h"
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/battle/typed.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
 #include "game/core/ticker.h"

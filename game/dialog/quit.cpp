@@ -1,0 +1,33 @@
+#include "game/dialog/quit.h"
+
+#include <allegro.h>
+
+#include "game/dialog/dialog.h"
+#include "game/lang/lang.h"
+
+int confirm_quit() {
+  DIALOG items[3] = {};
+  standard_button(&items[0], 0, 0, 2, 1);
+  items[0].dp = const_cast<char *>(qx_lang_string(13));
+  items[0].key = 'q';
+  standard_button(&items[1], 1, 0, 2, 1);
+  items[1].dp = const_cast<char *>(qx_lang_string(16));
+  items[1].key = 'w';
+  return my_do_dialog(items, 0) == 0 ? 1 : 0;
+}
+
+int qx_menu_quick_result(int r) {
+  switch (r) {
+    case -1:
+    case QX_ITEM_BACK:
+      return QX_MENU_BACK;
+    case QX_ITEM_PLAY:
+      return QX_MENU_PLAY;
+    case QX_ITEM_MAIN:
+      return QX_MENU_MAIN;
+    case QX_ITEM_QUIT:
+      return confirm_quit() ? QX_MENU_QUIT : QX_MENU_AGAIN;
+    default:
+      return QX_MENU_AGAIN;
+  }
+}

@@ -1,0 +1,33 @@
+#include "game/menu/about.h"
+
+#include <allegro.h>
+
+#include "game/dialog/dialog.h"
+#include "game/dialog/quit.h"
+#include "game/lang/lang.h"
+#include "game/menu/help.h"
+#include "game/view/viewport.h"
+
+int qx_about() {
+  static constexpr int LABEL[4] = {87, 88, 89, 90};
+  static constexpr int PAGE[4] = {2, 3, 4, 5};
+  DIALOG items[9];
+  int focus = QX_ITEM_FIRST;
+  for (;;) {
+    for (DIALOG &d : items) d = DIALOG{};
+    quick_buttons(items);
+    for (int row = 0; row < 4; row++) {
+      standard_button(&items[QX_ITEM_FIRST + row], 0, row, 1, 4);
+      items[QX_ITEM_FIRST + row].dp = const_cast<char *>(qx_lang_string(LABEL[row]));
+    }
+    const int r = my_do_dialog(items, focus);
+    if (r >= 0) focus = r;
+    const int q = qx_menu_quick_result(r);
+    if (q != QX_MENU_AGAIN) return q;
+    if (r >= QX_ITEM_FIRST && r < QX_ITEM_FIRST + 4) {
+      const int h = display_help(qx_lang_string(PAGE[r - QX_ITEM_FIRST]));
+      if (h < 0) return h;
+      if (h > 0) return h - 1;
+    }
+  }
+}

@@ -1,0 +1,67 @@
+#include "game/menu/advanced.h"
+
+#include <allegro.h>
+
+#include "game/core/config.h"
+#include "game/dialog/dialog.h"
+#include "game/dialog/quit.h"
+#include "game/lang/lang.h"
+#include "game/menu/options.h"
+
+namespace {
+
+constexpr int ITEMS = 21;
+constexpr int ITEM_CPU_VS_HUMAN = 17;
+constexpr int ITEM_BOTS = 18;
+constexpr int ITEM_ALGORITHM = 19;
+
+const char *text(int id) { return qx_lang_string(id); }
+
+void build(DIALOG *items) {
+  for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
+  quick_buttons(items);
+  static constexpr int LABEL[8] = {62, 63, 64, 65, 66, 67, 74, 71};
+  for (int row = 0; row < 8; row++) qx_option_label(&items[4 + row], 0, row, 2, 8, text(LABEL[row]));
+  int *const value[5] = {&CONFIG_FIGHTER_ATTACK, &CONFIG_FIGHTER_DEFENSE, &CONFIG_FIGHTER_NEW_HEALTH,
+                         &CONFIG_NUMBER_INFLUENCE, &CONFIG_CPU_ADVANTAGE};
+  for (int row = 0; row < 5; row++)
+    qx_option_slider(&items[12 + row], 1, row, 2, 8, row < 4 ? 16 : 4, *value[row], slider_int, value[row]);
+  qx_option_button(&items[ITEM_CPU_VS_HUMAN], 1, 5, 2, 8, text(qx_cpu_vs_human_text(CONFIG_CPU_VS_HUMAN)));
+  qx_option_button(&items[ITEM_BOTS], 1, 6, 2, 8, text(qx_network_bots_text(CONFIG_ALLOW_NETWORK_BOTS)));
+  qx_option_button(&items[ITEM_ALGORITHM], 1, 7, 2, 8, text(qx_algorithm_text(CONFIG_ASM_ALGORITHM)));
+}
+
+}  // namespace
+
+
+int qx_cpu_vs_human_next(int value) { return value >= 0 && value < 2 ? value + 1 : 0; }
+
+int qx_cpu_vs_human_text(int value) { return value == 0 ? 68 : (value == 2 ? 70 : 69); }
+int qx_network_bots_text(int value) { return value ? 75 : 76; }
+int qx_algorithm_text(int value) { return value ? 72 : 73; }
+
+int advanced_options() {
+  DIALOG items[ITEMS];
+  build(items);
+  int focus = 4;
+  for (;;) {
+    const int r = qx_option_step(items, &focus);
+    if (r <= 0) return r;
+    if (r == QX_MENU_AGAIN) continue;
+    int id = -1;
+    if (r == ITEM_CPU_VS_HUMAN) {
+      CONFIG_CPU_VS_HUMAN = qx_cpu_vs_human_next(CONFIG_CPU_VS_HUMAN);
+      id = qx_cpu_vs_human_text(CONFIG_CPU_VS_HUMAN);
+    } else if (r == ITEM_BOTS) {
+      CONFIG_ALLOW_NETWORK_BOTS = !CONFIG_ALLOW_NETWORK_BOTS;
+      id = qx_network_bots_text(CONFIG_ALLOW_NETWORK_BOTS);
+    } else if (r == ITEM_ALGORITHM) {
+      CONFIG_ASM_ALGORITHM = !CONFIG_ASM_ALGORITHM;
+      id = qx_algorithm_text(CONFIG_ASM_ALGORITHM);
+    }
+    if (id >= 0) {
+      items[r].dp = const_cast<char *>(text(id));
+      qx_option_redraw(&items[r]);
+    }
+  }
+}

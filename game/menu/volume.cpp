@@ -1,0 +1,54 @@
+#include "game/menu/volume.h"
+
+#include <allegro.h>
+
+#include "game/core/config.h"
+#include "game/dialog/dialog.h"
+#include "game/dialog/quit.h"
+#include "game/io/sound.h"
+#include "game/lang/lang.h"
+#include "game/menu/options.h"
+#include "game/view/viewport.h"
+
+namespace {
+
+constexpr int ITEMS = 15;
+
+void build(DIALOG *items) {
+  for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
+  quick_buttons(items);
+  static constexpr int ROW[5] = {0, 2, 4, 5, 7};
+  int *const value[5] = {&CONFIG_SFX_VOLUME, &CONFIG_CLICK_VOLUME, &CONFIG_WATER_VOLUME_GAME, nullptr,
+                         &CONFIG_MUSIC_VOLUME};
+  for (int k = 0; k < 5; k++) {
+    qx_option_label(&items[4 + k], 0, ROW[k], 2, 8, qx_lang_string(51 + k));
+    if (value[k])
+      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, 16, *value[k], slider_int, value[k]);
+    else
+      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, 16, WATER_VOLUME, slider_water, nullptr);
+  }
+}
+
+}  // namespace
+
+int slider_water(void *, int value) {
+  WATER_VOLUME = value;
+  play_click();
+  return D_O_K;
+}
+
+void qx_volume_keep_water() { CONFIG_WATER_VOLUME_MENU = WATER_VOLUME; }
+
+int sound_options() {
+  DIALOG items[ITEMS];
+  build(items);
+  int focus = 4;
+  for (;;) {
+    const int r = qx_option_step(items, &focus);
+    // Every way out keeps the live menu water, a confirmed Quit included.
+    if (r <= 0) {
+      qx_volume_keep_water();
+      return r;
+    }
+  }
+}

@@ -1,0 +1,75 @@
+#include "game/net/netmap.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/core/log.h"
+
+namespace {
+
+constexpr int BODY_BLOCK = 64;
+constexpr int HEADER_BLOCKS[3] = {8, QX_MAP_SYSTEM_NAME_SIZE, QX_MAP_READABLE_NAME_SIZE};
+
+void refuse(const char *why) {
+  log_print_str("Error: the server's map is refused: ");
+  log_println_str(why);
+}
+
+}  // namespace
+
+const char *qx_netmap_refusal(int size, int w, int h) {
+  if (size <= 9) return "body too small";
+  if (!qx_map_size_ok(w, h)) return "size out of range";
+  if (int64_t(size) > int64_t(w) * h + 1) return "body larger than the map";
+  return nullptr;
+}
+
+int qx_netmap_send(qx_sock_handle *sock, const qx_map_raw *map) {
+  const unsigned char *bytes = qx_map_raw_bytes(map);
+  for (int n : HEADER_BLOCKS) {
+    if (!qx_sock_send_buffer(sock, bytes, n)) return 0;
+    bytes += n;
+  }
+  int size = 0;
+  qx_serial_get_map_header(map, &size, nullptr, nullptr);
+  for (int done = 0; done < size; done += BODY_BLOCK)
+    if (!qx_sock_send_buffer(sock, bytes + done, std::min(BODY_BLOCK, size - done))) return 0;
+  return 1;
+}
+
+int qx_netmap_recv(qx_sock_handle *sock, qx_map_raw **map) {
+  qx_map_free_raw(*map);
+  *map = nullptr;
+  qx_map_raw header;
+  unsigned char *at = reinterpret_cast<unsigned char *>(&header);
+  for (int n : HEADER_BLOCKS) {
+    if (!qx_sock_recv_buffer(sock, at, n)) return 0;
+    at += n;
+  }
+  int size = 0;
+  short w = 0, h = 0;
+  qx_serial_get_map_header(&header, &size, &w, &h);
+  if (const char *why = qx_netmap_refusal(size, w, h)) {
+    refuse(why);
+    return 0;
+  }
+  const std::size_t length = QX_MAP_HEADER_SIZE + static_cast<std::size_t>(size);
+  unsigned char *record = static_cast<unsigned char *>(std::malloc(length));
+  if (record == nullptr) return 0;
+  std::memcpy(record, &header, QX_MAP_HEADER_SIZE);
+  for (int done = 0; done < size; done += BODY_BLOCK) {
+    if (!qx_sock_recv_buffer(sock, record + QX_MAP_HEADER_SIZE + done, std::min(BODY_BLOCK, size - done))) {
+      std::free(record);
+      return 0;
+    }
+  }
+  if (!qx_map_check_raw(record, length)) {
+    std::free(record);
+    refuse("body does not match its size");
+    return 0;
+  }
+  *map = reinterpret_cast<qx_map_raw *>(record);
+  return 1;
+}

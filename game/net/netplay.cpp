@@ -1,0 +1,213 @@
+#include "game/net/netplay.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <thread>
+
+#include "game/battle/cursor.h"
+#include "game/core/config.h"
+#include "game/core/thread.h"
+#include "game/data/dat.h"
+#include "game/data/map.h"
+#include "game/lang/lang.h"
+#include "game/net/netconf.h"
+#include "game/net/netkey.h"
+#include "game/net/protocol.h"
+
+qx_netplay_ui QX_NETPLAY_UI;
+
+namespace {
+
+constexpr int RESULT_AFTER_LOBBY = -4;
+constexpr int PART_ORDER[QX_NETWORK_TEAMS] = {0, 5, 2, 3, 1, 4};
+
+void show(int text) {
+  if (QX_NETPLAY_UI.message != nullptr) QX_NETPLAY_UI.message(qx_lang_string(text));
+}
+
+int box(int id) { return QX_NETPLAY_UI.error != nullptr ? QX_NETPLAY_UI.error(id) : 0; }
+
+int esc_step() {
+  if (QX_NETPLAY_UI.poll != nullptr) return QX_NETPLAY_UI.poll();
+  std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return 0;
+}
+
+void connect_worker(void *arg) {
+  std::unique_ptr<std::shared_ptr<qx_netplay_connect_data>> hold(
+      static_cast<std::shared_ptr<qx_netplay_connect_data> *>(arg));
+  connect_on_server_start_callback(hold->get());
+}
+
+// Step 2: 1 with the connection in *conn; 0 after its error box, or quietly after Esc.
+int connect_step(qx_sock_handle *conn) {
+  auto r = std::make_shared<qx_netplay_connect_data>();
+  std::snprintf(r->ip, sizeof r->ip, "%s", CONFIG_SERVER_ADDRESS);
+  r->port = CONFIG_SERVER_PORT;
+  show(118);
+  r->running = 1;
+  auto *arg = new std::shared_ptr<qx_netplay_connect_data>(r);
+  if (!qx_thread_start(connect_worker, arg)) {
+    // No worker: the attempt runs here, bounded by its time-out.
+    delete arg;
+    r->result = qx_sock_connect(&r->sock, r->ip, r->port);
+    r->running = 0;
+  }
+  int esc = 0;
+  while (r->running) {
+    esc = esc_step();
+    if (esc && r->running) break;
+  }
+  // The worker may finish meanwhile: it closes a connection nobody took.
+  const int connected = r->result;
+  if (connected) conn->store(r->sock.exchange(-1));
+  r->taken = 1;
+  if (connected && conn->load() >= 0) return 1;
+  if (!esc) box(QX_BOX_UNABLE_TO_CONNECT);
+  return 0;
+}
+
+// Steps 3 to 11; 1 when all went well, else 0 after the step's error box.
+int announce_steps(qx_sock_handle *sock) {
+  show(119);
+  if (!qx_protocol_do_ping(sock)) return box(QX_BOX_NOT_A_SERVER);
+  show(120);
+  if (!qx_protocol_tell_program(sock, "ondrel")) return box(QX_BOX_NOT_A_SERVER);
+  show(121);
+  if (!qx_protocol_tell_version(sock, "5.6.5")) return box(QX_BOX_WRONG_VERSION);
+  show(122);
+  if (!qx_protocol_tell_password(sock, CONFIG_PASSWORD)) return box(QX_BOX_BAD_PASSWORD);
+  show(123);
+  int free_teams = 0;
+  if (!qx_protocol_ask_free_teams(sock, &free_teams)) return box(QX_BOX_NETWORK_PROBLEM);
+  if (free_teams <= 0) return box(QX_BOX_SERVER_FULL);
+  show(124);
+  for (int s = 0; s < QX_TEAM_NUMBER && free_teams > 0; s++) {
+    const int ct = CONFIG_CONTROL_TYPE[s];
+    if (ct != 1 && !(ct == 2 && CONFIG_ALLOW_NETWORK_BOTS)) continue;
+    if (!qx_protocol_reserve_team(sock, s, ct, CONFIG_PLAYER_NAME[s])) return box(QX_BOX_NETWORK_PROBLEM);
+    free_teams--;
+  }
+  show(125);
+  if (!qx_protocol_send_config(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  show(126);
+  const qx_map_raw *map = nullptr;
+  if (QX_RANDOM_ON)
+    map = QX_RANDOM_RAW_MAP;
+  else if (CONFIG_LEVEL_MAP >= 0 && CONFIG_LEVEL_MAP < RAW_MAP_NUMBER && CONFIG_LEVEL_MAP < QX_RAW_MAP_SLOTS)
+    map = RAW_MAP_ORDERED[CONFIG_LEVEL_MAP];
+  if (!qx_protocol_send_map(sock, map)) return box(QX_BOX_CANT_SEND_MAP);
+  show(127);
+  if (!qx_protocol_i_am_ready(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  return 1;
+}
+
+// Steps 13 to 16; 1 when all went well, else 0 after the step's error box.
+int final_steps(qx_sock_handle *sock) {
+  show(128);
+  for (int i = 0; i < QX_NETWORK_TEAMS; i++)
+    if (!qx_protocol_ask_who(sock, i, &QX_NETWORK_INFO[i])) return box(QX_BOX_NETWORK_PROBLEM);
+  // Slots become team numbers and army indices: anything but each playing team once is refused.
+  if (!qx_network_teams_valid()) return box(QX_BOX_NETWORK_PROBLEM);
+  show(129);
+  if (!qx_protocol_recv_config(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  if (!qx_netconf_check(&QX_CONFIG_CURRENT_RULES)) return box(QX_BOX_BAD_CONFIG_RANGE);
+  show(130);
+  if (!qx_protocol_recv_map(sock, &QX_NETWORK_RAW_MAP)) return box(QX_BOX_CANT_RECEIVE_MAP);
+  show(127);
+  if (!qx_protocol_i_am_ready(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  return 1;
+}
+
+int sequence_body(qx_sock_handle *sock) {
+  qx_config_set_current_rules_to_default();
+  if (!connect_step(sock)) return 0;
+  if (!announce_steps(sock)) return 0;
+  const int lobby = QX_NETPLAY_UI.lobby != nullptr ? QX_NETPLAY_UI.lobby(sock) : 0;
+  if (lobby != RESULT_AFTER_LOBBY) return lobby;
+  if (!final_steps(sock)) return RESULT_AFTER_LOBBY;
+  QX_NETWORK_ON = 1;
+  qx_network_attribute_colors();
+  qx_network_attribute_parts();
+  CURSOR_KEY_EXCHANGE = qx_keyexch_flush;
+  const int result = QX_NETPLAY_UI.play != nullptr ? QX_NETPLAY_UI.play() : 0;
+  CURSOR_KEY_EXCHANGE = nullptr;
+  return result;
+}
+
+}  // namespace
+
+void connect_on_server_start_callback(qx_netplay_connect_data *r) {
+  r->result = qx_sock_connect(&r->sock, r->ip, r->port);
+  r->running = 0;
+  while (!r->taken) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  // Completed after the player gave up: nobody uses it.
+  qx_sock_close(&r->sock);
+}
+
+int netplay_sequence() {
+  // The key exchange's handle is the sequence's one connection: every step, the lobby and the
+  // battle use it by address, and closing it twice is harmless.
+  qx_sock_close(&QX_KEYEXCH_SOCK);
+  const int result = sequence_body(&QX_KEYEXCH_SOCK);
+  qx_sock_close(&QX_KEYEXCH_SOCK);
+  return result;
+}
+
+int qx_network_teams_valid() {
+  int teams = 0;
+  for (const qx_network_team_info &e : QX_NETWORK_INFO)
+    if (e.active) teams++;
+  int seen[QX_NETWORK_TEAMS] = {};
+  for (const qx_network_team_info &e : QX_NETWORK_INFO) {
+    if (!e.active) continue;
+    if (e.slot < 0 || e.slot >= teams || seen[e.slot]++) return 0;
+    if (e.control_type != 1 && e.control_type != 2) return 0;
+  }
+  return 1;
+}
+
+int distance_between_colors(int a, int b) {
+  int d = a > b ? a - b : b - a;
+  if (d > 12) d = 6;
+  if (d > 6) d = 12 - d;
+  return d;
+}
+
+int choose_different_color() {
+  int best = 0;
+  long best_score = 1000000;
+  for (int c = 0; c < 12; c++) {
+    long score = 0;
+    for (const qx_network_team_info &e : QX_NETWORK_INFO) {
+      if (!e.active) continue;
+      int d = e.colour < 0 ? 6 : distance_between_colors(c, e.colour);
+      if (d == 0) {
+        score = 1000000;
+        continue;
+      }
+      if (e.network) d++;
+      score += 1000 / (d * d);
+    }
+    if (score < best_score) {
+      best_score = score;
+      best = c;
+    }
+  }
+  return best;
+}
+
+void qx_network_attribute_colors() {
+  for (int i = 0; i < QX_NETWORK_TEAMS; i++) {
+    qx_network_team_info &e = QX_NETWORK_INFO[i];
+    if (e.active) e.colour = e.network ? -1 : CONFIG_TEAM_COLOR[i];
+  }
+  for (qx_network_team_info &e : QX_NETWORK_INFO)
+    if (e.active && e.network) e.colour = choose_different_color();
+}
+
+void qx_network_attribute_parts() {
+  for (qx_network_team_info &e : QX_NETWORK_INFO)
+    if (e.active) e.part = e.slot >= 0 && e.slot < QX_NETWORK_TEAMS ? PART_ORDER[e.slot] : 0;
+}

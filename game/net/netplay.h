@@ -1,0 +1,53 @@
+// The client sequence of a network game: connect, announce the program, reserve the local
+// teams, send rules and map, wait in the lobby, take the server's team list, rules and map, and
+// play the battle. The screens it shows come through QX_NETPLAY_UI, so the sequence runs
+// without a display in tests.
+#pragma once
+#include <atomic>
+
+#include "game/data/teaminfo.h"
+#include "game/net/sock.h"
+
+struct qx_netplay_ui {
+  void (*message)(const char *text) = nullptr;  // a step's progress text
+  int (*error)(int id) = nullptr;               // the error box of that text id; returns 0
+  // One wait step while connecting (about 10 ms, with the menu's polls): 1 while Esc is down.
+  int (*poll)() = nullptr;
+  int (*lobby)(qx_sock_handle *sock) = nullptr;  // the lobby on the connection; its result
+  int (*play)() = nullptr;                       // the battle with the rules in force
+};
+extern qx_netplay_ui QX_NETPLAY_UI;
+
+// The error box of each step (text ids).
+constexpr int QX_BOX_UNABLE_TO_CONNECT = 170;
+constexpr int QX_BOX_NOT_A_SERVER = 171;
+constexpr int QX_BOX_WRONG_VERSION = 172;
+constexpr int QX_BOX_NETWORK_PROBLEM = 173;
+constexpr int QX_BOX_CANT_SEND_MAP = 174;
+constexpr int QX_BOX_CANT_RECEIVE_MAP = 175;
+constexpr int QX_BOX_SERVER_FULL = 176;
+constexpr int QX_BOX_BAD_PASSWORD = 177;
+constexpr int QX_BOX_BAD_CONFIG_RANGE = 178;
+
+// The record of one connection attempt, shared by the sequence and its worker.
+struct qx_netplay_connect_data {
+  qx_sock_handle sock{-1};
+  char ip[QX_SERVER_ADDRESS_LEN + 1] = {};  // the address as typed, looked up whole
+  int port = 0;
+  std::atomic<int> running{0};
+  std::atomic<int> taken{0};
+  std::atomic<int> result{0};
+};
+
+// 0: ended before the lobby; the lobby's result when it ended without a game; -4: a step after
+// the lobby failed; else the battle's result.
+int netplay_sequence();
+void connect_on_server_start_callback(qx_netplay_connect_data *r);
+
+// The team table from the server must name exactly the playing teams 0..n-1, each once, with a
+// known control type; 1 when it does.
+int qx_network_teams_valid();
+void qx_network_attribute_colors();
+void qx_network_attribute_parts();
+int choose_different_color();
+int distance_between_colors(int a, int b);
