@@ -1,9 +1,11 @@
 // Battle benchmark without a display: whole rounds of computer-played battles in the plain and
 // the fast variant, side by side, with the time of each pass per round and per cell or fighter.
-//   qx_battle_bench [rounds [battle]]   battle 1 to 3 runs only that one
-// The machine may be shared: the two battles are built once each and then run in alternating
-// slices of ten rounds, so that both see the same disturbances, and medians of the per-round
-// times are reported.
+//   qx_battle_bench [rounds [battle [runs]]]   battle 1 to 3 runs only that one (0 all)
+// The machine may be shared. Each run builds both battles afresh, so that every run times the
+// same rounds, and runs them in alternating slices of ten rounds (the fast one first in every
+// other run), so that both see the same disturbances; a run reports medians of its per-round
+// times. The table gives the median of the runs and their spread, and the load average, since a
+// busy machine slows the plain variant more than the fast one.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -72,7 +74,7 @@ struct battle_copy {
   int path_size[6], path_wait[6], active[6], first[6];
   int teams = 0, colors = 0, clock = 0;
   char random_state[128];
-  std::vector<double> round_s, cursor_s, gradient_s, fighter_s;
+  std::vector<double> round_s, gradient_s, fighter_s;
 };
 
 void save(battle_copy &b) {
@@ -103,6 +105,7 @@ void load(battle_copy &b) {
   GLOBAL_CLOCK = b.clock;
   QX_CONFIG_CURRENT_RULES.asm_algorithm = b.variant;
   setstate(b.random_state);
+  fighter_grid_reset();  // the other battle's fighters stood elsewhere
 }
 
 bool build(const config &c, int variant, battle_copy &b) {
@@ -141,7 +144,6 @@ void run_rounds(battle_copy &b, int rounds, bool measure) {
     qx_battle_round(note_step);
     if (!measure) continue;
     using sec = std::chrono::duration<double>;
-    b.cursor_s.push_back(sec(step_end[QX_ROUND_CURSORS] - t0).count());
     b.gradient_s.push_back(sec(step_end[QX_ROUND_FIELD] - step_end[QX_ROUND_CURSORS]).count());
     b.fighter_s.push_back(sec(step_end[QX_ROUND_FIGHTERS] - step_end[QX_ROUND_FIELD]).count());
     b.round_s.push_back(sec(step_end[QX_ROUND_LOSS] - t0).count());
@@ -154,13 +156,69 @@ double median(std::vector<double> v) {
   return v.empty() ? 0 : v[v.size() / 2];
 }
 
+// What one run gives for one variant: medians of its per-round times, in seconds.
+struct run_times {
+  double round, field, fighter;
+};
+
+// The median of the runs and their smallest and largest value.
+struct spread {
+  double mid, lo, hi;
+};
+spread spread_of(const std::vector<double> &v) {
+  return {median(v), *std::min_element(v.begin(), v.end()), *std::max_element(v.begin(), v.end())};
+}
+
+// Above this load average the variants share the processor with others.
+constexpr double BUSY_LOAD = 2.0;
+
+void print_load(const char *when) {
+  const double load = qx_plat_load_average();
+  if (load < 0) {
+    std::printf("load average %s: unknown\n", when);
+    return;
+  }
+  std::printf("load average %s: %.2f\n", when, load);
+  if (load >= BUSY_LOAD)
+    std::printf("warning: the machine is busy (load %.2f, %.1f or more); a busy machine slows the "
+                "plain variant more than the fast one, so the ratios flatter the fast one\n",
+                load, BUSY_LOAD);
+}
+
+// One run of a battle: both variants built afresh, warmed up, then measured in alternating
+// slices. false when a battle could not be built.
+bool run_battle(const config &c, int rounds, bool fast_first, run_times out[2], int *cells,
+                int *fighters) {
+  battle_copy b[2];
+  bool ok = true;
+  for (int v = 0; v < 2 && ok; ++v) ok = build(c, v, b[v]);
+  if (ok) {
+    *cells = CURRENT_MESH_SIZE;
+    *fighters = CURRENT_ARMY_SIZE;
+    for (int v = 0; v < 2; ++v) run_rounds(b[v], 50, false);
+    for (int done = 0; done < rounds; done += 10)
+      for (int k = 0; k < 2; ++k) run_rounds(b[k ^ (fast_first ? 1 : 0)], std::min(10, rounds - done), true);
+    for (int v = 0; v < 2; ++v)
+      out[v] = {median(b[v].round_s), median(b[v].gradient_s), median(b[v].fighter_s)};
+  }
+  for (battle_copy &z : b)
+    if (z.disp != nullptr) destroy_bitmap(z.disp);
+  CURRENT_AREA_DISP = nullptr;
+  CURRENT_MESH = nullptr;
+  CURRENT_AREA = nullptr;
+  CURRENT_ARMY = nullptr;
+  battle_maps::release();
+  return ok;
+}
+
 }  // namespace
 
 int main(int argc, char **argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   const int only = argc > 2 ? std::atoi(argv[2]) : 0;
-  if (rounds <= 0 || only < 0 || only > 3) {
-    std::fprintf(stderr, "usage: qx_battle_bench [rounds [battle 1-3]]\n");
+  const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
+  if (argc > 4 || rounds <= 0 || only < 0 || only > 3 || runs <= 0) {
+    std::fprintf(stderr, "usage: qx_battle_bench [rounds [battle 0-3 [runs]]]\n");
     return 2;
   }
   const config configs[] = {
@@ -170,41 +228,49 @@ int main(int argc, char **argv) {
       {"1024x768, small walls, 6 teams, 25%",
        [] { return battle_maps::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
   };
-  std::printf("%d measured rounds per variant after 50 warm-up rounds, in alternating slices;\n"
-              "medians of the per-round times; both variants run on one thread\n\n", rounds);
-  std::printf("%-38s %-6s %9s %9s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s",
-              "cursor ms", "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
+  std::printf("%d runs; each builds both battles, runs 50 warm-up rounds of each, then %d measured\n"
+              "rounds per variant in alternating slices; a run takes medians of its per-round times;\n"
+              "the table gives the median of the runs, rounds/s with the runs' range; both variants\n"
+              "run on one thread\n",
+              runs, rounds);
+  print_load("at the start");
+  std::printf("\n%-38s %-6s %9s %19s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s", "(range)",
+              "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
   for (int k = 0; k < 3; ++k) {
     if (only != 0 && only != k + 1) continue;
     const config &c = configs[k];
-    battle_copy b[2];
-    for (int v = 0; v < 2; ++v)
-      if (!build(c, v, b[v])) {
+    std::vector<run_times> times[2];
+    std::vector<double> ratios;
+    int cells = 0, fighters = 0;
+    for (int r = 0; r < runs; ++r) {
+      run_times t[2];
+      if (!run_battle(c, rounds, r % 2 == 1, t, &cells, &fighters)) {
         std::fprintf(stderr, "%s: the battle could not be built\n", c.name);
         return 1;
       }
-    const int cells = CURRENT_MESH_SIZE, fighters = CURRENT_ARMY_SIZE;
-    for (int v = 0; v < 2; ++v) run_rounds(b[v], 50, false);
-    for (int done = 0; done < rounds; done += 10)
-      for (int v = 0; v < 2; ++v) run_rounds(b[v], std::min(10, rounds - done), true);
-    double per_round[2];
-    for (int v = 0; v < 2; ++v) {
-      const battle_copy &z = b[v];
-      per_round[v] = median(z.round_s);
-      const double g = median(z.gradient_s), f = median(z.fighter_s);
-      std::printf("%-38s %-6s %9.1f %9.3f %9.3f %9.3f %8.2f %8.2f %9d\n", v ? "" : c.name,
-                  v ? "fast" : "plain", 1 / per_round[v], 1e3 * median(z.cursor_s), 1e3 * g,
-                  1e3 * f, 1e9 * g / cells, 1e9 * f / fighters, cells);
+      for (int v = 0; v < 2; ++v) times[v].push_back(t[v]);
+      ratios.push_back(t[0].round / t[1].round);
     }
-    std::printf("%-38s %-6s %9s fighters %d, fast/plain rounds per second: %.2f\n\n", "", "", "",
-                fighters, per_round[0] / per_round[1]);
+    for (int v = 0; v < 2; ++v) {
+      std::vector<double> rate, field, fight;
+      for (const run_times &t : times[v]) {
+        rate.push_back(1 / t.round);
+        field.push_back(t.field);
+        fight.push_back(t.fighter);
+      }
+      const spread r = spread_of(rate);
+      const double g = median(field), f = median(fight);
+      char range[32];
+      std::snprintf(range, sizeof range, "(%.1f-%.1f)", r.lo, r.hi);
+      std::printf("%-38s %-6s %9.1f %19s %9.3f %9.3f %8.2f %8.2f %9d\n", v ? "" : c.name,
+                  v ? "fast" : "plain", r.mid, range, 1e3 * g, 1e3 * f, 1e9 * g / cells,
+                  1e9 * f / fighters, cells);
+    }
+    const spread q = spread_of(ratios);
+    std::printf("%-38s %-6s %9s fighters %d, fast/plain rounds per second: %.2f (runs %.2f-%.2f)\n\n",
+                "", "", "", fighters, q.mid, q.lo, q.hi);
     std::fflush(stdout);
-    for (battle_copy &z : b) destroy_bitmap(z.disp);
-    CURRENT_AREA_DISP = nullptr;
-    CURRENT_MESH = nullptr;
-    CURRENT_AREA = nullptr;
-    CURRENT_ARMY = nullptr;
-    battle_maps::release();
   }
+  print_load("at the end");
   return 0;
 }

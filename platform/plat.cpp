@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -41,6 +42,11 @@ int qx_plat_advise_huge_pages(void *addr, std::size_t size) {
   if (addr == nullptr || size < QX_PLAT_HUGE_PAGE || first > a + size - QX_PLAT_HUGE_PAGE) return 0;
   const std::size_t whole = (a + size - first) & ~(QX_PLAT_HUGE_PAGE - 1);
   return madvise(reinterpret_cast<void *>(first), whole, MADV_HUGEPAGE) == 0 ? 1 : 0;
+}
+
+double qx_plat_load_average() {
+  double load[1];
+  return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
 int qx_plat_is_regular_file(const char *path) {

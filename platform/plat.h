@@ -19,6 +19,10 @@ int qx_plat_advise_huge_pages(void *addr, std::size_t size);
 // The size of a large page, to which a block should be aligned to get them.
 constexpr std::size_t QX_PLAT_HUGE_PAGE = 2u << 20;
 
+// The system's load average over the last minute: how many threads were running or waiting for
+// a processor. -1 when the system does not tell.
+double qx_plat_load_average();
+
 // 1 when the path names a regular file (links followed): pipes, devices and directories in a
 // folder of user files would block or mislead the readers.
 int qx_plat_is_regular_file(const char *path);
