@@ -13,7 +13,7 @@
 
 fighter *CURRENT_ARMY = nullptr;
 int CURRENT_ARMY_SIZE = 0;
-int ACTIVE_FIGHTERS[QX_ARMY_TEAMS];
+int ACTIVE_FIGHTERS[QX_TEAM_NUMBER];
 int PLAYING_TEAMS = 0;
 
 const int ARMY_SIZE_PERCENT[33] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 12, 14, 16, 18, 20, 22, 24, 25,
@@ -21,7 +21,7 @@ const int ARMY_SIZE_PERCENT[33] = {1,  2,  3,  4,  5,  6,  8,  9,  10, 12, 14, 1
 
 namespace {
 
-bool valid_team_count(int teams) { return teams >= 1 && teams <= QX_ARMY_TEAMS; }
+bool valid_team_count(int teams) { return teams >= 1 && teams <= QX_TEAM_NUMBER; }
 
 void start_point(int s, int w, int h, int *x, int *y) {
   if (s > 5) s = 5;
@@ -60,7 +60,7 @@ int create_army() {
 
 void place_team(int s, int t) {
   const int teams = PLAYING_TEAMS;
-  if (t < 0 || t >= QX_ARMY_TEAMS) return;
+  if (!qx_valid_team(t)) return;
   ACTIVE_FIGHTERS[t] = 0;
   if (!valid_team_count(teams) || t >= teams || CURRENT_ARMY == nullptr || CURRENT_AREA == nullptr)
     return;
@@ -122,8 +122,8 @@ void place_all_team() {
   }
   // Team numbers come from the server: one outside the playing teams gets nothing.
   int placed = 0;
-  for (int p = 0; p < QX_NETWORK_TEAMS && placed < QX_NETWORK_TEAMS; p++) {
-    for (int k = 0; k < QX_NETWORK_TEAMS && placed < QX_NETWORK_TEAMS; k++) {
+  for (int p = 0; p < QX_TEAM_NUMBER && placed < QX_TEAM_NUMBER; p++) {
+    for (int k = 0; k < QX_TEAM_NUMBER && placed < QX_TEAM_NUMBER; k++) {
       const qx_network_team_info &e = QX_NETWORK_INFO[k];
       if (!e.active || e.part != p) continue;
       if (e.slot >= 0 && e.slot < teams) {
@@ -142,7 +142,7 @@ int eliminate_team(int t) {
   const int p = PLAYING_TEAMS;
   if (p <= 0) return 1;
   // A team number that does not play changes nothing.
-  const int teams = p < QX_ARMY_TEAMS ? p : QX_ARMY_TEAMS;
+  const int teams = p < QX_TEAM_NUMBER ? p : QX_TEAM_NUMBER;
   if (t < 0 || t >= teams) return 1;
   PLAYING_TEAMS = p - 1;
   for (cursor &c : CURRENT_CURSOR) {

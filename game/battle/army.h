@@ -5,7 +5,6 @@
 
 #include "game/core/config.h"
 
-constexpr int QX_ARMY_TEAMS = QX_TEAM_NUMBER;
 constexpr int QX_FIGHTER_FULL_HEALTH = 16383;
 
 struct fighter {
@@ -21,7 +20,7 @@ static_assert(sizeof(fighter) == 8, "fighter layout");
 extern fighter *CURRENT_ARMY;
 extern int CURRENT_ARMY_SIZE;
 // Fighters per team number counted by the last fighter pass.
-extern int ACTIVE_FIGHTERS[QX_ARMY_TEAMS];
+extern int ACTIVE_FIGHTERS[QX_TEAM_NUMBER];
 // Teams still playing, numbered 0 to PLAYING_TEAMS - 1.
 extern int PLAYING_TEAMS;
 // Share of the free area, in per cent, that the army fills, by the rule fighter_number.

@@ -10,9 +10,9 @@
 #include "game/battle/mesh.h"
 #include "game/core/config.h"
 
-char COMPUTER_PATH_KEYS[6][QX_COMPUTER_PATH_LEN];
-int COMPUTER_PATH_SIZE[6];
-int COMPUTER_PATH_WAIT[6];
+char COMPUTER_PATH_KEYS[QX_TEAM_NUMBER][QX_COMPUTER_PATH_LEN];
+int COMPUTER_PATH_SIZE[QX_TEAM_NUMBER];
+int COMPUTER_PATH_WAIT[QX_TEAM_NUMBER];
 
 namespace {
 area_place *place_at(int x, int y) {
@@ -32,18 +32,18 @@ void set_path(int slot, int n) {
 }  // namespace
 
 void reset_computer_path() {
-  for (int i = 0; i < 6; ++i) set_path(i, 0);
+  for (int i = 0; i < QX_TEAM_NUMBER; ++i) set_path(i, 0);
 }
 
 int random_free_xy_by_control_type(int *x, int *y, int team, int filter) {
   if (CURRENT_ARMY == nullptr || CURRENT_ARMY_SIZE <= 0) return 0;
-  bool marked[6] = {};
+  bool marked[QX_TEAM_NUMBER] = {};
   for (const cursor &k : CURRENT_CURSOR)
-    if (k.active && (filter == 0 || k.control_type == filter) && k.team >= 0 && k.team < 6)
+    if (k.active && (filter == 0 || k.control_type == filter) && qx_valid_team(k.team))
       marked[k.team] = true;
   auto eligible = [&](const fighter &f) {
     if (f.team == team) return false;
-    return filter == 0 || (f.team >= 0 && f.team < 6 && marked[f.team]);
+    return filter == 0 || (qx_valid_team(f.team) && marked[f.team]);
   };
   bool any = false;
   for (int i = 0; i < CURRENT_ARMY_SIZE && !any; ++i) any = eligible(CURRENT_ARMY[i]);
@@ -63,7 +63,7 @@ int random_free_xy_by_control_type(int *x, int *y, int team, int filter) {
 }
 
 int get_computer_next_move(int slot) {
-  if (slot < 0 || slot >= 6) return 0;
+  if (!qx_valid_team(slot)) return 0;
   if (COMPUTER_PATH_SIZE[slot] > 0) {
     COMPUTER_PATH_SIZE[slot] -= 1;
     return COMPUTER_PATH_KEYS[slot][COMPUTER_PATH_SIZE[slot]];
@@ -87,7 +87,7 @@ int get_computer_next_move(int slot) {
   mesh_cell *c = cell_at(tx, ty);
   char *keys = COMPUTER_PATH_KEYS[slot];
   int x = tx, y = ty, l = 0;
-  if (home == nullptr || c == nullptr || team < 0 || team >= 6) {
+  if (home == nullptr || c == nullptr || !qx_valid_team(team)) {
     set_path(slot, 0);
     return 0;
   }

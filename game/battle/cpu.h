@@ -2,11 +2,13 @@
 // team's gradient, replay it.
 #pragma once
 
+#include "game/core/config.h"
+
 constexpr int QX_COMPUTER_PATH_LEN = 1024;
 
-extern char COMPUTER_PATH_KEYS[6][QX_COMPUTER_PATH_LEN];  // replayed from the end
-extern int COMPUTER_PATH_SIZE[6];                          // keys left to replay
-extern int COMPUTER_PATH_WAIT[6];                          // calls the cursor may wait on an enemy
+extern char COMPUTER_PATH_KEYS[QX_TEAM_NUMBER][QX_COMPUTER_PATH_LEN];  // replayed from the end
+extern int COMPUTER_PATH_SIZE[QX_TEAM_NUMBER];  // keys left to replay
+extern int COMPUTER_PATH_WAIT[QX_TEAM_NUMBER];  // calls the cursor may wait on an enemy
 
 void reset_computer_path();
 int get_computer_next_move(int slot);

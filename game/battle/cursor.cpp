@@ -12,10 +12,10 @@
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 
-cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];
+cursor CURRENT_CURSOR[QX_TEAM_NUMBER];
 int QX_NETWORK_ERROR_DETECTED = 0;
 qx_cursor_keys CURSOR_KEYS = {};
-int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_CURSOR_NUMBER], int checksum) = nullptr;
+int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_TEAM_NUMBER], int checksum) = nullptr;
 
 namespace {
 // Cursor directions 1 N, 2 NE, 3 E, 4 SE, 5 S, 6 SW, 7 W, 8 NW (index 0 unused).
@@ -76,7 +76,7 @@ int cursor_key_dir(int key_state) { return KEY_DIR[key_state & 15]; }
 void reset_all_cursor() { std::memset(CURRENT_CURSOR, 0, sizeof CURRENT_CURSOR); }
 
 void auto_cursor(int slot, int team, const char *name) {
-  if (slot < 0 || slot >= QX_CURSOR_NUMBER) return;
+  if (!qx_valid_team(slot)) return;
   const int w = CURRENT_AREA_W, h = CURRENT_AREA_H;
   // Mean position of the team's fighters; the middle of the area for a team without any.
   long long sx = 0, sy = 0, n = 0;
@@ -143,7 +143,7 @@ void move_all_cursors() {
   const int speed = QX_CONFIG_CURRENT_RULES.cursor_increase_speed;
   if (speed < 0) return;
   for (int step = 0; step <= speed; ++step) {
-    for (int slot = 0; slot < QX_CURSOR_NUMBER; ++slot) {
+    for (int slot = 0; slot < QX_TEAM_NUMBER; ++slot) {
       cursor &k = CURRENT_CURSOR[slot];
       if (!k.active || k.remote) continue;
       k.key_state = k.control_type == QX_CONTROL_CPU ? get_computer_next_move(slot) : read_keys(slot);
@@ -153,7 +153,7 @@ void move_all_cursors() {
     if (CURSOR_KEY_EXCHANGE != nullptr && !QX_NETWORK_ERROR_DETECTED &&
         !CURSOR_KEY_EXCHANGE(CURRENT_CURSOR, qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE)))
       QX_NETWORK_ERROR_DETECTED = 1;
-    for (int slot = 0; slot < QX_CURSOR_NUMBER; ++slot)
+    for (int slot = 0; slot < QX_TEAM_NUMBER; ++slot)
       if (CURRENT_CURSOR[slot].active) move_one_cursor(CURRENT_CURSOR[slot]);
   }
 }

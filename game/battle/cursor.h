@@ -4,7 +4,6 @@
 
 #include "game/core/config.h"
 
-constexpr int QX_CURSOR_NUMBER = QX_TEAM_NUMBER;
 constexpr int QX_CURSOR_NAME_LEN = 10;
 constexpr int QX_CURSOR_START_VALUE = 1000000;
 
@@ -35,7 +34,7 @@ struct cursor {
 };
 
 // Indexed by team slot, not by team number.
-extern cursor CURRENT_CURSOR[QX_CURSOR_NUMBER];
+extern cursor CURRENT_CURSOR[QX_TEAM_NUMBER];
 
 // Set by the cursor step when the network key exchange failed; ends the battle loop at the next
 // frame, and no sub-step exchanges again until the next battle.
@@ -55,7 +54,7 @@ extern qx_cursor_keys CURSOR_KEYS;
 // The network key exchange of one sub-step: sends the local key states with the army
 // checksum and puts the exchanged states of all six slots into the cursors; 1 on success.
 // Set by the network client exactly while a network battle runs; null in a local battle.
-extern int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_CURSOR_NUMBER], int checksum);
+extern int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_TEAM_NUMBER], int checksum);
 
 // Cursor direction (1 N .. 8 NW, 0 stay) of a key state; opposite keys cancel.
 int cursor_key_dir(int key_state);

@@ -40,7 +40,7 @@ const int FIGHTER_STRENGTH[21] = {4096,  4885,  5793,  6888,  8193,  9716,   115
 BITMAP *CURRENT_AREA_BACK = nullptr;
 BITMAP *CURRENT_AREA_DISP = nullptr;
 int COLORS_PER_TEAM = 21;
-int COLOR_FIRST_ENTRY[6] = {128, 149, 170, 191, 212, 233};
+int COLOR_FIRST_ENTRY[QX_TEAM_NUMBER] = {128, 149, 170, 191, 212, 233};
 
 namespace {
 // The fast loop's kept state and the battle it was filled for; it is kept from pass to pass
@@ -116,7 +116,7 @@ int strength(int n) {
 
 int playing_teams() {
   int pt = PLAYING_TEAMS;
-  return pt < 0 ? 0 : pt > 6 ? 6 : pt;
+  return pt < 0 ? 0 : pt > QX_TEAM_NUMBER ? QX_TEAM_NUMBER : pt;
 }
 
 int gradient(const mesh_cell *c, int team) { return mesh_gradient(c->side[team].grad_dir); }
@@ -218,14 +218,14 @@ void move_fighters_plain(const fighter_pass_values &v, int start, int half) {
 }  // namespace
 
 void fighter_pass_setup(fighter_pass_values *v) {
-  int bonus[6] = {};
+  int bonus[QX_TEAM_NUMBER] = {};
   for (const cursor &k : CURRENT_CURSOR)
-    if (k.active && k.control_type == QX_CONTROL_CPU && k.team >= 0 && k.team < 6)
+    if (k.active && k.control_type == QX_CONTROL_CPU && qx_valid_team(k.team))
       bonus[k.team] = QX_CONFIG_CURRENT_RULES.cpu_advantage;
   const int pt = playing_teams();
   const int64_t a = CURRENT_ARMY_SIZE;
   const int64_t ni = QX_CONFIG_CURRENT_RULES.number_influence;
-  for (int t = 0; t < 6; ++t) {
+  for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
     v->attack[t] = v->defence[t] = v->new_health[t] = 1;
   }
   for (int t = 0; t < pt; ++t) {
@@ -290,7 +290,7 @@ int get_main_dir(mesh_cell *cell, int team, int sense, int start) {
 }
 
 void disp_fighter(int x, int y, int health, int team) {
-  if (CURRENT_AREA_DISP == nullptr || team < 0 || team >= 6) return;
+  if (CURRENT_AREA_DISP == nullptr || !qx_valid_team(team)) return;
   putpixel(CURRENT_AREA_DISP, x, y, COLOR_FIRST_ENTRY[team] + (health * COLORS_PER_TEAM) / 16384);
 }
 

@@ -26,13 +26,13 @@ extern BITMAP *CURRENT_AREA_BACK;
 extern BITMAP *CURRENT_AREA_DISP;
 // Team colour ramps: set by the palette for the coming battle.
 extern int COLORS_PER_TEAM;
-extern int COLOR_FIRST_ENTRY[6];
+extern int COLOR_FIRST_ENTRY[QX_TEAM_NUMBER];
 
 // Attack, defence and new health of each team for one pass.
 struct fighter_pass_values {
-  int attack[6];
-  int defence[6];
-  int new_health[6];
+  int attack[QX_TEAM_NUMBER];
+  int defence[QX_TEAM_NUMBER];
+  int new_health[QX_TEAM_NUMBER];
 };
 // The pass set-up: computes the values from the rules, the computer bonus and the counts of
 // the last pass, then zeroes the counts of the playing teams.

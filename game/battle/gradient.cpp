@@ -11,7 +11,7 @@
 
 namespace {
 
-int clamp_teams(int teams) { return teams < 0 ? 0 : teams > QX_MESH_TEAMS ? QX_MESH_TEAMS : teams; }
+int clamp_teams(int teams) { return teams < 0 ? 0 : teams > QX_TEAM_NUMBER ? QX_TEAM_NUMBER : teams; }
 
 // One kernel per team count from 3 to 6; every other count takes the two-team kernel.
 using kernel = void (*)(mesh_cell *, mesh_cell *, int, int);
@@ -19,7 +19,7 @@ constexpr kernel DOWN[5] = {boost_gradient_down_2, boost_gradient_down_3, boost_
                             boost_gradient_down_5, boost_gradient_down_6};
 constexpr kernel UP[5] = {boost_gradient_up_2, boost_gradient_up_3, boost_gradient_up_4,
                           boost_gradient_up_5, boost_gradient_up_6};
-int kernel_index(int teams) { return teams >= 3 && teams <= 6 ? teams - 2 : 0; }
+int kernel_index(int teams) { return teams >= 3 && teams <= QX_TEAM_NUMBER ? teams - 2 : 0; }
 
 void spread_from(mesh_cell &c, int d, int teams) {
   const int32_t l = c.link[d];

@@ -182,7 +182,7 @@ int create_game_area() {
 void reset_mesh() {
   if (CURRENT_MESH == nullptr) return;
   for (int k = 0; k < CURRENT_MESH_SIZE; k++) {
-    for (int t = 0; t < QX_MESH_TEAMS; t++) {
+    for (int t = 0; t < QX_TEAM_NUMBER; t++) {
       mesh_side &s = CURRENT_MESH[k].side[t];
       s.target = -1;
       s.grad_dir = mesh_pack_grad_dir(mesh_gradient(s.grad_dir), (k + t) % QX_MESH_DIRECTIONS);

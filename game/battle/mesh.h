@@ -8,7 +8,6 @@
 struct BITMAP;
 
 constexpr int QX_MESH_DIRECTIONS = 12;
-constexpr int QX_MESH_TEAMS = QX_TEAM_NUMBER;
 // A null link, the cell of a wall, the fighter of an empty pixel.
 constexpr int32_t QX_MESH_NONE = -1;
 // The gradient of a cell that no cursor value has reached yet.
@@ -35,7 +34,7 @@ struct mesh_cell {
   int16_t x;  // top-left pixel of the square
   int16_t y;
   int32_t size;  // side length (1, 2, 4, 8, 16) in bits 8-31, bits 0-7 zero
-  mesh_side side[QX_MESH_TEAMS];  // by team number
+  mesh_side side[QX_TEAM_NUMBER];  // by team number
   int32_t link[QX_MESH_DIRECTIONS];  // neighbouring cell in each direction
 };
 static_assert(sizeof(mesh_side) == 8, "mesh_side is two words");

@@ -5,7 +5,6 @@
 
 #include "game/core/config.h"
 
-constexpr int QX_NETWORK_TEAMS = QX_TEAM_NUMBER;
 constexpr int QX_NETWORK_NAME_LEN = 10;
 
 struct qx_network_team_info {
@@ -18,4 +17,4 @@ struct qx_network_team_info {
   char name[QX_NETWORK_NAME_LEN + 1];
 };
 
-extern qx_network_team_info QX_NETWORK_INFO[QX_NETWORK_TEAMS];
+extern qx_network_team_info QX_NETWORK_INFO[QX_TEAM_NUMBER];

@@ -100,7 +100,7 @@ int qx_lobby_texts(char *waiting, int wsize, char *teams, int tsize, char *chat,
                 qx_lang_string(116));
   teams[0] = '\0';
   int shown = 0;
-  for (int i = 0; i < QX_LOBBY_TEAMS; i++) {
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
     const qx_teamstartinfo &t = d.team[i];
     if (t.first == 0) continue;
     char line[64];

@@ -13,7 +13,7 @@ qx_connect_data GLOBAL_CONNECT_DATA;
 void qx_connect_data_reset(qx_connect_data *data, qx_sock_handle *sock) {
   data->sock = sock;
   for (qx_teamstartinfo &t : data->team) qx_teamstartinfo_reset(&t);
-  data->waiting = QX_LOBBY_TEAMS;
+  data->waiting = QX_TEAM_NUMBER;
   data->start_requested = 0;
   data->running = 0;
   data->ok = 0;
@@ -37,7 +37,7 @@ int round_body(qx_connect_data *d) {
     d->all_ready = 1;
     return ready;
   }
-  for (int i = 0; i < QX_LOBBY_TEAMS; i++)
+  for (int i = 0; i < QX_TEAM_NUMBER; i++)
     if (!qx_protocol_ask_teamstartinfo(sock, i, &d->team[i])) return 0;
   if (d->talk_pending) {
     qx_netmess_cleanup_arg(d->talk);

@@ -4,16 +4,16 @@
 #pragma once
 #include <atomic>
 
+#include "game/core/config.h"
 #include "game/net/lobbyrec.h"
 #include "game/net/sock.h"
 
-constexpr int QX_LOBBY_TEAMS = 6;
 constexpr int QX_LOBBY_TALK_LEN = 80;
 
 struct qx_connect_data {
   qx_sock_handle *sock = nullptr;  // the sequence's one connection; the lobby never copies it
-  qx_teamstartinfo team[QX_LOBBY_TEAMS] = {};
-  std::atomic<int> waiting{QX_LOBBY_TEAMS};
+  qx_teamstartinfo team[QX_TEAM_NUMBER] = {};
+  std::atomic<int> waiting{QX_TEAM_NUMBER};
   std::atomic<int> start_requested{0};
   std::atomic<int> running{0};
   std::atomic<int> ok{0};

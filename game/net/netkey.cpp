@@ -6,6 +6,10 @@ qx_sock_handle QX_KEYEXCH_SOCK{-1};
 
 namespace {
 
+// One key digit per team slot, then the status, the spare digit and the checksum.
+constexpr int STATUS_BYTE = QX_TEAM_NUMBER, SPARE_BYTE = STATUS_BYTE + 1, CHECKSUM_BYTE = SPARE_BYTE + 1;
+static_assert(CHECKSUM_BYTE + 4 == QX_NETKEY_SIZE, "the key record is 12 bytes on the wire");
+
 unsigned char hex_digit(int32_t v) { return static_cast<unsigned char>(v < 0 || v > 15 ? '0' : "0123456789ABCDEF"[v]); }
 
 int32_t hex_value(unsigned char c) {
@@ -23,19 +27,19 @@ void qx_netkey_reset(qx_netkey *k) {
 }
 
 void qx_netkey_encode(const qx_netkey *k, unsigned char out[QX_NETKEY_SIZE]) {
-  for (int i = 0; i < QX_NETKEY_SLOTS; i++) out[i] = hex_digit(k->key[i]);
-  out[6] = static_cast<unsigned char>(k->status);
-  out[7] = hex_digit(k->spare);
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) out[i] = hex_digit(k->key[i]);
+  out[STATUS_BYTE] = static_cast<unsigned char>(k->status);
+  out[SPARE_BYTE] = hex_digit(k->spare);
   const uint32_t sum = static_cast<uint32_t>(k->checksum);
-  for (int i = 0; i < 4; i++) out[8 + i] = static_cast<unsigned char>(sum >> (8 * i));
+  for (int i = 0; i < 4; i++) out[CHECKSUM_BYTE + i] = static_cast<unsigned char>(sum >> (8 * i));
 }
 
 void qx_netkey_decode(const unsigned char in[QX_NETKEY_SIZE], qx_netkey *k) {
-  for (int i = 0; i < QX_NETKEY_SLOTS; i++) k->key[i] = hex_value(in[i]);
-  k->status = in[6];
-  k->spare = hex_value(in[7]);
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) k->key[i] = hex_value(in[i]);
+  k->status = in[STATUS_BYTE];
+  k->spare = hex_value(in[SPARE_BYTE]);
   uint32_t sum = 0;
-  for (int i = 0; i < 4; i++) sum |= static_cast<uint32_t>(in[8 + i]) << (8 * i);
+  for (int i = 0; i < 4; i++) sum |= static_cast<uint32_t>(in[CHECKSUM_BYTE + i]) << (8 * i);
   k->checksum = static_cast<int32_t>(sum);
 }
 
@@ -57,10 +61,10 @@ int qx_netkey_peek(qx_sock_handle *sock, int n) {
   return qx_sock_peek(sock, QX_NETKEY_SIZE * n);
 }
 
-int qx_keyexch_flush(cursor cursors[QX_CURSOR_NUMBER], int checksum) {
+int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum) {
   qx_netkey k;
   qx_netkey_reset(&k);
-  for (int i = 0; i < QX_NETKEY_SLOTS; i++)
+  for (int i = 0; i < QX_TEAM_NUMBER; i++)
     if (!cursors[i].remote) k.key[i] = cursors[i].key_state;
   if (!qx_netkey_peek(&QX_KEYEXCH_SOCK, 2))
     k.status = '+';
@@ -69,7 +73,7 @@ int qx_keyexch_flush(cursor cursors[QX_CURSOR_NUMBER], int checksum) {
   k.checksum = checksum;
   if (!qx_netkey_send(&QX_KEYEXCH_SOCK, &k)) return 0;
   if (!qx_netkey_recv(&QX_KEYEXCH_SOCK, &k)) return 0;
-  for (int i = 0; i < QX_CURSOR_NUMBER; i++) cursors[i].key_state = k.key[i];
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) cursors[i].key_state = k.key[i];
   if (k.checksum == 0) log_println_str("Error: incorrect checksum, the game is broken, or someone is cheating");
   return 1;
 }

@@ -7,12 +7,11 @@
 #include "game/net/sock.h"
 
 constexpr int QX_NETKEY_SIZE = 12;
-constexpr int QX_NETKEY_SLOTS = 6;
 
 struct qx_netkey {
-  int32_t key[QX_NETKEY_SLOTS];  // 0..15, QX_KEY_* bits
-  int32_t status;                // 'n', '+' (fewer than 2 records wait here) or '-' (5 or more)
-  int32_t spare;                 // 0..15; this client sends 0
+  int32_t key[QX_TEAM_NUMBER];  // 0..15, QX_KEY_* bits
+  int32_t status;               // 'n', '+' (fewer than 2 records wait here) or '-' (5 or more)
+  int32_t spare;                // 0..15; this client sends 0
   int32_t checksum;
 };
 
@@ -33,4 +32,4 @@ int qx_netkey_peek(qx_sock_handle *sock, int n);
 // One exchange on QX_KEYEXCH_SOCK: sends the local cursors' keys (remote slots as 0) with
 // the checksum, then puts the received six states into every cursor. 0 on failure, the
 // cursors untouched. Fits the cursor step's CURSOR_KEY_EXCHANGE.
-int qx_keyexch_flush(cursor cursors[QX_CURSOR_NUMBER], int checksum);
+int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum);

@@ -20,7 +20,7 @@ qx_netplay_ui QX_NETPLAY_UI;
 namespace {
 
 constexpr int RESULT_AFTER_LOBBY = -4;
-constexpr int PART_ORDER[QX_NETWORK_TEAMS] = {0, 5, 2, 3, 1, 4};
+constexpr int PART_ORDER[QX_TEAM_NUMBER] = {0, 5, 2, 3, 1, 4};
 
 void show(int text) {
   if (QX_NETPLAY_UI.message != nullptr) QX_NETPLAY_UI.message(qx_lang_string(text));
@@ -106,7 +106,7 @@ int announce_steps(qx_sock_handle *sock) {
 // Steps 13 to 16; 1 when all went well, else 0 after the step's error box.
 int final_steps(qx_sock_handle *sock) {
   show(128);
-  for (int i = 0; i < QX_NETWORK_TEAMS; i++)
+  for (int i = 0; i < QX_TEAM_NUMBER; i++)
     if (!qx_protocol_ask_who(sock, i, &QX_NETWORK_INFO[i])) return box(QX_BOX_NETWORK_PROBLEM);
   // Slots become team numbers and army indices: anything but each playing team once is refused.
   if (!qx_network_teams_valid()) return box(QX_BOX_NETWORK_PROBLEM);
@@ -159,7 +159,7 @@ int qx_network_teams_valid() {
   int teams = 0;
   for (const qx_network_team_info &e : QX_NETWORK_INFO)
     if (e.active) teams++;
-  int seen[QX_NETWORK_TEAMS] = {};
+  int seen[QX_TEAM_NUMBER] = {};
   for (const qx_network_team_info &e : QX_NETWORK_INFO) {
     if (!e.active) continue;
     if (e.slot < 0 || e.slot >= teams || seen[e.slot]++) return 0;
@@ -199,7 +199,7 @@ int choose_different_color() {
 }
 
 void qx_network_attribute_colors() {
-  for (int i = 0; i < QX_NETWORK_TEAMS; i++) {
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
     qx_network_team_info &e = QX_NETWORK_INFO[i];
     if (e.active) e.colour = e.network ? -1 : CONFIG_TEAM_COLOR[i];
   }
@@ -209,5 +209,5 @@ void qx_network_attribute_colors() {
 
 void qx_network_attribute_parts() {
   for (qx_network_team_info &e : QX_NETWORK_INFO)
-    if (e.active) e.part = e.slot >= 0 && e.slot < QX_NETWORK_TEAMS ? PART_ORDER[e.slot] : 0;
+    if (e.active) e.part = qx_valid_team(e.slot) ? PART_ORDER[e.slot] : 0;
 }

@@ -31,7 +31,7 @@
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
 
-int QX_SCORE_TOMBOLA_RESULT[6] = {};
+int QX_SCORE_TOMBOLA_RESULT[QX_TEAM_NUMBER] = {};
 
 void qx_play_reset() {
   for (int &n : QX_SCORE_TOMBOLA_RESULT) n = 0;
@@ -41,23 +41,23 @@ namespace {
 
 bool still_playing(const cursor &c) { return c.active && c.loss_time < 0; }
 
-int fighters_of(const cursor &c) { return c.team >= 0 && c.team < QX_ARMY_TEAMS ? ACTIVE_FIGHTERS[c.team] : 0; }
+int fighters_of(const cursor &c) { return qx_valid_team(c.team) ? ACTIVE_FIGHTERS[c.team] : 0; }
 
 }  // namespace
 
 int get_cursor(int rank) {
-  for (int s = 0; s < QX_CURSOR_NUMBER; s++) {
+  for (int s = 0; s < QX_TEAM_NUMBER; s++) {
     cursor &c = CURRENT_CURSOR[s];
     if (!still_playing(c)) continue;
     int r = 1;
-    for (int o = 0; o < QX_CURSOR_NUMBER; o++) {
+    for (int o = 0; o < QX_TEAM_NUMBER; o++) {
       if (o == s || !still_playing(CURRENT_CURSOR[o])) continue;
       const int f = fighters_of(CURRENT_CURSOR[o]);
       if (f > fighters_of(c) || (f == fighters_of(c) && o < s)) r++;
     }
     c.loss_rank = r;
   }
-  for (int s = QX_CURSOR_NUMBER - 1; s >= 0; s--) {
+  for (int s = QX_TEAM_NUMBER - 1; s >= 0; s--) {
     const cursor &c = CURRENT_CURSOR[s];
     if (c.loss_rank == rank && (c.active || c.loss_time >= 0)) return s;
   }
@@ -66,7 +66,7 @@ int get_cursor(int rank) {
 
 void write_score(int slot, char *out, int progress) {
   out[0] = 0;
-  if (slot < 0 || slot >= QX_CURSOR_NUMBER) return;
+  if (!qx_valid_team(slot)) return;
   progress = std::clamp(progress, 0, 1000);
   const cursor &c = CURRENT_CURSOR[slot];
   if (STARTUP_TOMBOLA) {

@@ -1,10 +1,12 @@
 // The road from a menu into a battle and back: the play sequence and the score screen.
 #pragma once
 
+#include "game/core/config.h"
+
 constexpr int QX_SCORE_TEXT_LEN = 33;
 
 // One lottery number per slot, drawn each time the score screen opens.
-extern int QX_SCORE_TOMBOLA_RESULT[6];
+extern int QX_SCORE_TOMBOLA_RESULT[QX_TEAM_NUMBER];
 
 // A local battle with the rules taken from the saved options; a menu result.
 int play_sequence();

@@ -78,7 +78,7 @@ void check_code() {
   const int old = GRAD_TO_DISP;
   for (int v = 0; v <= 8; v++)
     if (watchdog_is_keyword(qx_keyword_suffix(v))) GRAD_TO_DISP = v;
-  if (GRAD_TO_DISP >= 1 && GRAD_TO_DISP <= 6 && GRAD_TO_DISP > PLAYING_TEAMS) {
+  if (qx_valid_team(GRAD_TO_DISP - 1) && GRAD_TO_DISP > PLAYING_TEAMS) {
     GRAD_TO_DISP = 0;
     if (old != 0) message_str(qx_lang_string(145));
   } else if (GRAD_TO_DISP != old) {

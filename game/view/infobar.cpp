@@ -20,8 +20,8 @@
 
 BITMAP *INFO_BAR = nullptr;
 BITMAP *INFO_BAR_BACK = nullptr;
-int INFO_BAR_POS_X[6];
-int INFO_BAR_POS_Y[6];
+int INFO_BAR_POS_X[QX_TEAM_NUMBER];
+int INFO_BAR_POS_Y[QX_TEAM_NUMBER];
 int INFO_BAR_POS_W = 0;
 int INFO_BAR_POS_H = 0;
 int INFO_BAR_REPAINT = 0;
@@ -46,7 +46,7 @@ bool horizontal(int edge) { return edge == BAR_TOP || edge == BAR_BOTTOM; }
 int time_len() { return text_length(font, "00:00") + 2; }
 int text_thick() { return text_height(font) + 2; }
 
-int playing_teams() { return std::clamp(PLAYING_TEAMS, 0, QX_ARMY_TEAMS); }
+int playing_teams() { return std::clamp(PLAYING_TEAMS, 0, QX_TEAM_NUMBER); }
 
 void tile(BITMAP *bar, BITMAP *texture, int x0, int y0) {
   if (texture == nullptr || texture->w <= 0 || texture->h <= 0) return;

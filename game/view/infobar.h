@@ -2,6 +2,8 @@
 // short on-screen messages drawn at the bottom of the viewport.
 #pragma once
 
+#include "game/core/config.h"
+
 struct BITMAP;
 
 constexpr int QX_MESSAGE_NUMBER = 12;
@@ -9,8 +11,8 @@ constexpr int QX_MESSAGE_LEN = 64;
 
 extern BITMAP *INFO_BAR;
 extern BITMAP *INFO_BAR_BACK;
-extern int INFO_BAR_POS_X[6];
-extern int INFO_BAR_POS_Y[6];
+extern int INFO_BAR_POS_X[QX_TEAM_NUMBER];
+extern int INFO_BAR_POS_Y[QX_TEAM_NUMBER];
 extern int INFO_BAR_POS_W;
 extern int INFO_BAR_POS_H;
 extern int INFO_BAR_REPAINT;

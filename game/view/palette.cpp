@@ -146,12 +146,12 @@ void set_palette_for_choose_color() {
 
 void set_playing_teams_palette() {
   if (PLAYING_TEAMS <= 0) return;
-  const int teams = PLAYING_TEAMS > QX_ARMY_TEAMS ? QX_ARMY_TEAMS : PLAYING_TEAMS;
+  const int teams = PLAYING_TEAMS > QX_TEAM_NUMBER ? QX_TEAM_NUMBER : PLAYING_TEAMS;
   const int c = QX_PLAIN_COLORS / teams;
   COLORS_PER_TEAM = c;
   // Slots beyond the count (options changed since it was taken) would run past entry 255.
   int a = 0;
-  for (int i = 0; i < QX_ARMY_TEAMS && a < teams; i++) {
+  for (int i = 0; i < QX_TEAM_NUMBER && a < teams; i++) {
     const int colour = slot_color(i);
     if (colour < 0) continue;
     const int first = QX_PALETTE_TEAM_FIRST + a * c;

@@ -46,7 +46,7 @@ const int CURSOR_LAYOUT[QX_CURSOR_GLYPH_PIXELS][4] = {
 
 unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];
 unsigned char CURSOR_COLOR_MAP[QX_CURSOR_GLYPH_COLORS];
-unsigned char CURSOR_GRAPHIC_MEMORY[6][QX_CURSOR_GLYPH_PIXELS];
+unsigned char CURSOR_GRAPHIC_MEMORY[QX_TEAM_NUMBER][QX_CURSOR_GLYPH_PIXELS];
 
 qx_viewport_parts QX_VIEWPORT_PARTS = {qx_info_get_room_for_viewport, nullptr, nullptr};
 
@@ -98,7 +98,7 @@ void display_debug_picture(BITMAP *picture) {
 
 bool glyph_drawn(int slot) {
   const cursor &c = CURRENT_CURSOR[slot];
-  return c.active && c.team >= 0 && c.team < QX_ARMY_TEAMS;
+  return c.active && qx_valid_team(c.team);
 }
 
 // The start position on both pages, before the fade-in.
@@ -264,7 +264,7 @@ void disp_all_cursors() {
     acc %= 8;
     while (b >= 2 * c) b -= 2 * c;
   }
-  for (int s = 0; s < QX_CURSOR_NUMBER; s++) {
+  for (int s = 0; s < QX_TEAM_NUMBER; s++) {
     if (!glyph_drawn(s)) continue;
     const cursor &cur = CURRENT_CURSOR[s];
     const int base = COLOR_FIRST_ENTRY[cur.team];
@@ -280,7 +280,7 @@ void disp_all_cursors() {
 
 void undisp_all_cursors() {
   if (CURRENT_AREA_DISP == nullptr) return;
-  for (int s = QX_CURSOR_NUMBER - 1; s >= 0; s--) {
+  for (int s = QX_TEAM_NUMBER - 1; s >= 0; s--) {
     if (!glyph_drawn(s)) continue;
     const cursor &cur = CURRENT_CURSOR[s];
     for (int r = 0; r < QX_CURSOR_GLYPH_PIXELS; r++)
@@ -290,7 +290,7 @@ void undisp_all_cursors() {
 }
 
 void display_view(int view) {
-  if (view >= 1 && view <= 6) {
+  if (qx_valid_team(view - 1)) {
     display_gradient(view - 1);
   } else if (view == 7 || view == 8) {
     display_mesh(view - 7);

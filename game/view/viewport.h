@@ -2,6 +2,8 @@
 // cursors' glyph, the debug views and the menu background.
 #pragma once
 
+#include "game/core/config.h"
+
 struct BITMAP;
 
 constexpr int QX_CURSOR_GLYPH_PIXELS = 68;
@@ -23,7 +25,7 @@ extern const int VIEWPORT_SIZE_TABLE[7];
 extern const int CURSOR_LAYOUT[QX_CURSOR_GLYPH_PIXELS][4];
 extern unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];
 extern unsigned char CURSOR_COLOR_MAP[QX_CURSOR_GLYPH_COLORS];
-extern unsigned char CURSOR_GRAPHIC_MEMORY[6][QX_CURSOR_GLYPH_PIXELS];
+extern unsigned char CURSOR_GRAPHIC_MEMORY[QX_TEAM_NUMBER][QX_CURSOR_GLYPH_PIXELS];
 
 // Pieces of the battle display that other modules own; the wave ones are null until the wave
 // effect installs them.

@@ -46,7 +46,7 @@ struct battle_grid {
         int x = c.x + px[d], y = c.y + py[d];
         c.link[d] = (x >= 0 && y >= 0 && x < w && y < h) ? area[y * w + x].cell : QX_MESH_NONE;
       }
-      for (int t = 0; t < QX_MESH_TEAMS; ++t) {
+      for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
         c.side[t].target = -1;
         c.side[t].grad_dir = mesh_pack_grad_dir(QX_GRADIENT_UNREACHED, static_cast<int>((k + t) % 12));
       }

@@ -37,7 +37,7 @@ inline uint64_t state_hash() {
   hasher z;
   z.word(GLOBAL_CLOCK);
   z.word(PLAYING_TEAMS);
-  for (int t = 0; t < 6; ++t) z.word(ACTIVE_FIGHTERS[t]);
+  for (int t = 0; t < QX_TEAM_NUMBER; ++t) z.word(ACTIVE_FIGHTERS[t]);
   for (int i = 0; i < CURRENT_ARMY_SIZE; ++i) {
     const fighter &f = CURRENT_ARMY[i];
     z.word(f.x);
@@ -47,7 +47,7 @@ inline uint64_t state_hash() {
     z.word(f.spare);
   }
   for (int k = 0; k < CURRENT_MESH_SIZE; ++k)
-    for (int t = 0; t < 6; ++t) {
+    for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
       z.word(CURRENT_MESH[k].side[t].target);
       z.word(CURRENT_MESH[k].side[t].grad_dir);
     }
@@ -61,7 +61,7 @@ inline uint64_t state_hash() {
     for (int32_t v : fields) z.word(v);
     for (char c : k.name) z.byte(static_cast<uint8_t>(c));
   }
-  for (int s = 0; s < 6; ++s) {
+  for (int s = 0; s < QX_TEAM_NUMBER; ++s) {
     z.word(COMPUTER_PATH_SIZE[s]);
     z.word(COMPUTER_PATH_WAIT[s]);
   }

@@ -296,7 +296,7 @@ class relay_server {
       qx_netkey out;
       qx_netkey_reset(&out);
       out.checksum = 1;
-      for (std::size_t i = 0; i < team_list_.size() && i < QX_NETKEY_SLOTS; i++) {
+      for (std::size_t i = 0; i < team_list_.size() && i < QX_TEAM_NUMBER; i++) {
         auto it = pending_[e].find(team_list_[i].owner);
         if (it != pending_[e].end()) out.key[i] = it->second.key[i];
       }

@@ -29,7 +29,7 @@ int qx_asm_check_struct_align() {
 
   expect(offsetof(mesh_cell, x) == 0 && offsetof(mesh_cell, y) == 2);
   expect(offsetof(mesh_cell, size) == 4 && offsetof(mesh_cell, side) == 8);
-  expect(offsetof(mesh_cell, link) == 8 + QX_MESH_TEAMS * sizeof(mesh_side));
+  expect(offsetof(mesh_cell, link) == 8 + QX_TEAM_NUMBER * sizeof(mesh_side));
   expect(sizeof(mesh_cell) == offsetof(mesh_cell, link) + QX_MESH_DIRECTIONS * sizeof(int32_t));
 
   expect(offsetof(area_place, cell) == 0 && offsetof(area_place, fighter) == 4);

@@ -159,7 +159,7 @@ TEST_F(army, spiral_from_a_wall_or_a_border_fills_the_nearest_free_pixels) {
 TEST_F(army, placing_more_fighters_than_free_pixels_ends) {
   bitmap_ptr map = draw_map({"######", "#..#.#", "######"});
   battle(map.get(), 6, 32);  // 3 free pixels, six teams of one fighter
-  for (int t = 0; t < 6; t++) place_team(t, t);
+  for (int t = 0; t < QX_TEAM_NUMBER; t++) place_team(t, t);
   int placed = 0;
   for (int i = 0; i < CURRENT_ARMY_SIZE; i++) placed += CURRENT_ARMY[i].team >= 0;
   EXPECT_EQ(placed, 3);
@@ -169,7 +169,7 @@ TEST_F(army, placing_more_fighters_than_free_pixels_ends) {
 TEST_F(army, local_teams_take_numbers_in_slot_order) {
   bitmap_ptr map = draw_framed(120, 80);
   battle(map.get(), 2, 4);
-  for (int j = 0; j < 6; j++) CONFIG_CONTROL_TYPE[j] = 0;
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) CONFIG_CONTROL_TYPE[j] = 0;
   CONFIG_CONTROL_TYPE[0] = 1;
   CONFIG_CONTROL_TYPE[5] = 2;
   std::strcpy(CONFIG_PLAYER_NAME[5], "Zed");
@@ -262,9 +262,9 @@ TEST_F(elimination, lower_team_out_renumbers_the_ones_above) {
     EXPECT_EQ(ACTIVE_FIGHTERS[t], counts[t]);
     EXPECT_EQ(COLOR_FIRST_ENTRY[t], colours[t]);
   }
-  const int from[6] = {0, 2, 3, 3, 4, 5};  // the last old entry stays
+  const int from[QX_TEAM_NUMBER] = {0, 2, 3, 3, 4, 5};  // the last old entry stays
   for (int k = 0; k < CURRENT_MESH_SIZE; k++)
-    for (int t = 0; t < 6; t++)
+    for (int t = 0; t < QX_TEAM_NUMBER; t++)
       ASSERT_EQ(std::memcmp(&CURRENT_MESH[k].side[t], &before[k].side[from[t]], sizeof(mesh_side)), 0);
 }
 

@@ -107,7 +107,7 @@ TEST_F(Cursors, SubStepsConsultKeysAndExchangeEachTime) {
   cursor &k = human(1, 1);
   static int exchanges;
   exchanges = 0;
-  CURSOR_KEY_EXCHANGE = [](cursor cursors[6], int checksum) {
+  CURSOR_KEY_EXCHANGE = [](cursor cursors[QX_TEAM_NUMBER], int checksum) {
     ++exchanges;
     EXPECT_EQ(checksum, 0);  // round 2 carries none
     cursors[0].key_state = QX_KEY_RIGHT;  // the network decides

@@ -77,7 +77,7 @@ TEST(FighterValues, HugeArmiesDoNotOverflowTheRatio) {
   PLAYING_TEAMS = 6;
   CURRENT_ARMY_SIZE = 2000000000;
   ACTIVE_FIGHTERS[0] = 2000000000;
-  for (int t = 1; t < 6; ++t) ACTIVE_FIGHTERS[t] = 0;
+  for (int t = 1; t < QX_TEAM_NUMBER; ++t) ACTIVE_FIGHTERS[t] = 0;
   fighter_pass_values v;
   fighter_pass_setup(&v);
   EXPECT_EQ(v.attack[0], 4096);  // ratio capped at 256: coef 512
@@ -377,7 +377,7 @@ int literal_fast(fighter *army, int n, area_place *area, int w, mesh_cell *mesh,
       int h = v->health + defence[t];
       v->health = static_cast<int16_t>(h > 16383 ? 16383 : h);
     }
-    if (v != nullptr && v->team >= 0 && v->team < 6)  // a fighter of no team is not drawn
+    if (v != nullptr && qx_valid_team(v->team))  // a fighter of no team is not drawn
       disp[v->y * w + v->x] = static_cast<uint8_t>(first[v->team] + v->health * cpt / 16384);
   }
   return sense;
@@ -404,7 +404,7 @@ std::string random_battle_difference(int n, bool kept_state) {
       }
   const int clock = pick(2, 100000);
   for (size_t k = 0; k < a.cells.size(); ++k)
-    for (int t = 0; t < 6; ++t) {
+    for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
       mesh_side &s = a.cells[k].side[t];
       int kind = pick(0, 9);
       s.target = kind < 5 ? -1 : kind < 7 ? -clock : kind < 8 ? -clock + 1 : 0;
@@ -420,8 +420,8 @@ std::string random_battle_difference(int n, bool kept_state) {
   a.install();
   PLAYING_TEAMS = teams;
   init_move_fighters();
-  int attack[6], defence[6], new_health[6], first[6];
-  for (int t = 0; t < 6; ++t) {
+  int attack[QX_TEAM_NUMBER], defence[QX_TEAM_NUMBER], new_health[QX_TEAM_NUMBER], first[QX_TEAM_NUMBER];
+  for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
     attack[t] = pick(0, 1) ? pick(1, 4096) : pick(1, 16383);
     defence[t] = pick(1, 16383);
     new_health[t] = pick(0, 3) == 0 ? pick(1, 3) : pick(1, 16383);
@@ -434,7 +434,7 @@ std::string random_battle_difference(int n, bool kept_state) {
     disp_a[i] = static_cast<uint8_t>(pick(0, 255));
   }
   disp_b = disp_a;
-  int active_a[6] = {}, active_b[6] = {};
+  int active_a[QX_TEAM_NUMBER] = {}, active_b[QX_TEAM_NUMBER] = {};
   int sense_a = 0, sense_b = 0;
   // The kept state lives through all four passes.
   std::vector<uint8_t> grid(npix);
@@ -471,7 +471,7 @@ std::string random_battle_difference(int n, bool kept_state) {
     if (a.area[i].cell != b.area[i].cell || a.area[i].fighter != b.area[i].fighter)
       diff << "area entry " << i;
   for (size_t k = 0; k < a.cells.size() && diff.tellp() == 0; ++k)
-    for (int t = 0; t < 6; ++t)
+    for (int t = 0; t < QX_TEAM_NUMBER; ++t)
       if (a.cells[k].side[t].target != b.cells[k].side[t].target ||
           a.cells[k].side[t].grad_dir != b.cells[k].side[t].grad_dir) {
         diff << "cell " << k << " team " << t;

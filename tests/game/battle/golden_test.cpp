@@ -27,8 +27,8 @@ struct checkpoint {
 bool build_golden(int variant) {
   battle_run::setup s{};
   // Slots 0 and 2 human (scripted keys), 1 and 4 computer: teams 0 to 3.
-  const int control[6] = {QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0};
-  for (int j = 0; j < 6; ++j) s.control[j] = control[j];
+  const int control[QX_TEAM_NUMBER] = {QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0};
+  for (int j = 0; j < QX_TEAM_NUMBER; ++j) s.control[j] = control[j];
   s.rules.cursor_increase_speed = 1;
   s.rules.fighter_attack = 9;
   s.rules.fighter_defense = 7;

@@ -41,7 +41,8 @@ struct hand_mesh {
       c.x = static_cast<int16_t>(k);
       c.size = side << 8;
       for (int32_t &l : c.link) l = QX_MESH_NONE;
-      for (int t = 0; t < 6; t++) c.side[t] = {-1, mesh_pack_grad_dir(QX_GRADIENT_UNREACHED, (k + t) % 12)};
+      for (int t = 0; t < QX_TEAM_NUMBER; t++)
+        c.side[t] = {-1, mesh_pack_grad_dir(QX_GRADIENT_UNREACHED, (k + t) % 12)};
     }
     install();
   }
@@ -110,13 +111,13 @@ TEST_P(both_variants, non_negative_gradients_never_rise) {
   bitmap_ptr map = draw_framed(60, 40);
   build_battle_area(map.get());
   for (int k = 0; k < CURRENT_MESH_SIZE; k++)
-    for (int t = 0; t < 6; t++)
+    for (int t = 0; t < QX_TEAM_NUMBER; t++)
       CURRENT_MESH[k].side[t].grad_dir = mesh_pack_grad_dir(static_cast<int>(rng() % 3000000), static_cast<int>(rng() % 12));
   for (int round = 0; round < 40; round++) {
     std::vector<mesh_cell> before(CURRENT_MESH, CURRENT_MESH + CURRENT_MESH_SIZE);
     GetParam()(gradient_direction(round), 6);
     for (int k = 0; k < CURRENT_MESH_SIZE; k++)
-      for (int t = 0; t < 6; t++)
+      for (int t = 0; t < QX_TEAM_NUMBER; t++)
         ASSERT_LE(mesh_gradient(CURRENT_MESH[k].side[t].grad_dir), mesh_gradient(before[k].side[t].grad_dir));
   }
 }
@@ -266,10 +267,11 @@ TEST_F(gradient, kernel_digit_follows_the_team_count) {
   for (int playing = -1; playing <= 7; playing++) {
     hand_mesh m(2);
     m.cells[0].link[2] = 1;
-    for (int t = 0; t < 6; t++) m.gd(0, t) = mesh_pack_grad_dir(10, 0);
+    for (int t = 0; t < QX_TEAM_NUMBER; t++) m.gd(0, t) = mesh_pack_grad_dir(10, 0);
     spread_gradient_fast(2, playing);
-    const int handled = playing >= 3 && playing <= 6 ? playing : 2;
-    for (int t = 0; t < 6; t++) EXPECT_EQ(mesh_gradient(m.gd(1, t)), t < handled ? 11 : QX_GRADIENT_UNREACHED) << playing;
+    const int handled = playing >= 3 && playing <= QX_TEAM_NUMBER ? playing : 2;
+    for (int t = 0; t < QX_TEAM_NUMBER; t++)
+      EXPECT_EQ(mesh_gradient(m.gd(1, t)), t < handled ? 11 : QX_GRADIENT_UNREACHED) << playing;
   }
 }
 

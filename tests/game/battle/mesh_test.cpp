@@ -165,14 +165,14 @@ TEST_F(mesh, reset_gives_each_team_its_start_state) {
   for (int j = 0; j < 40 * 30; j++) CURRENT_AREA[j].fighter = 5;
   reset_mesh();
   for (int k = 0; k < CURRENT_MESH_SIZE; k++)
-    for (int t = 0; t < 6; t++) {
+    for (int t = 0; t < QX_TEAM_NUMBER; t++) {
       EXPECT_EQ(CURRENT_MESH[k].side[t].target, -1);
       EXPECT_EQ(mesh_gradient(CURRENT_MESH[k].side[t].grad_dir), -77);  // untouched by reset_mesh
       EXPECT_EQ(mesh_direction(CURRENT_MESH[k].side[t].grad_dir), (k + t) % 12);
     }
   reset_game_area();
   for (int k = 0; k < CURRENT_MESH_SIZE; k++)
-    for (int t = 0; t < 6; t++) {
+    for (int t = 0; t < QX_TEAM_NUMBER; t++) {
       EXPECT_EQ(mesh_gradient(CURRENT_MESH[k].side[t].grad_dir), QX_GRADIENT_UNREACHED);
       EXPECT_EQ(mesh_direction(CURRENT_MESH[k].side[t].grad_dir), (k + t) % 12);
     }

@@ -12,7 +12,7 @@ namespace {
 
 std::vector<server_step> teams_steps(const std::vector<std::string> &answers) {
   std::vector<server_step> s;
-  for (int i = 0; i < 6; i++)
+  for (int i = 0; i < QX_TEAM_NUMBER; i++)
     s.push_back({"TEAMSTARTINFO " + std::to_string(i), {reply(i < static_cast<int>(answers.size()) ? answers[i] : "OK 0,0,''")}});
   return s;
 }

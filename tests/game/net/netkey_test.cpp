@@ -18,7 +18,7 @@ std::string encoded(const qx_netkey &k) {
 TEST(netkey, keys_travel_as_upper_case_digits_and_the_checksum_little_endian) {
   qx_netkey k;
   qx_netkey_reset(&k);
-  const int32_t keys[6] = {0, 5, 10, 15, 16, -1};
+  const int32_t keys[QX_TEAM_NUMBER] = {0, 5, 10, 15, 16, -1};
   std::memcpy(k.key, keys, sizeof keys);
   k.checksum = 0x12345678;
   EXPECT_EQ(encoded(k), std::string("05AF00n0\x78\x56\x34\x12", 12));
@@ -29,7 +29,7 @@ TEST(netkey, keys_travel_as_upper_case_digits_and_the_checksum_little_endian) {
 
   qx_netkey d;
   qx_netkey_decode(reinterpret_cast<const unsigned char *>("9aF\x01G0-z\x00\x00\x00\x80"), &d);
-  const int32_t want[6] = {9, 0, 15, 0, 0, 0};
+  const int32_t want[QX_TEAM_NUMBER] = {9, 0, 15, 0, 0, 0};
   EXPECT_EQ(std::memcmp(d.key, want, sizeof want), 0);
   EXPECT_EQ(d.status, '-');
   EXPECT_EQ(d.spare, 0);
@@ -54,7 +54,7 @@ class keyexch : public testing::Test {
     qx_sock_reset();
     QX_SOCK_TIMEOUT_MS = 3000;
     std::memset(cursors, 0, sizeof cursors);
-    for (int i = 0; i < QX_CURSOR_NUMBER; i++) {
+    for (int i = 0; i < QX_TEAM_NUMBER; i++) {
       cursors[i].key_state = i + 1;
       cursors[i].remote = i >= 3;
     }
@@ -63,7 +63,7 @@ class keyexch : public testing::Test {
     qx_sock_close(&QX_KEYEXCH_SOCK);
     qx_sock_reset();
   }
-  cursor cursors[QX_CURSOR_NUMBER];
+  cursor cursors[QX_TEAM_NUMBER];
 };
 
 TEST_F(keyexch, the_status_tells_how_many_records_wait_unread) {
@@ -87,7 +87,7 @@ TEST_F(keyexch, every_cursor_takes_the_received_states_and_a_failure_leaves_them
   game_server server({{"", {recv_bytes(12), raw(std::string("FEDCBAn0\x05\x00\x00\x00", 12), 6, 5), recv_bytes(12), silence()}}});
   ASSERT_EQ(server.connect(&QX_KEYEXCH_SOCK), 1);
   EXPECT_EQ(CURSOR_KEY_EXCHANGE(cursors, 5), 1);
-  for (int i = 0; i < QX_CURSOR_NUMBER; i++) EXPECT_EQ(cursors[i].key_state, 15 - i);
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) EXPECT_EQ(cursors[i].key_state, 15 - i);
   cursors[0].key_state = 1;
   EXPECT_EQ(qx_keyexch_flush(cursors, 5), 0);
   EXPECT_EQ(cursors[0].key_state, 1);

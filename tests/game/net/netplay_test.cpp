@@ -95,7 +95,7 @@ std::vector<seq_step> good_script(const std::string &map) {
       {"WHO 0", {}, "LOCAL 0,1,'Red'\r\n"},
       {"WHO 1", {}, "NETWORK 1,1,'Blue'\r\n"},
   };
-  for (int i = 2; i < 6; i++) s.push_back({"WHO " + std::to_string(i), {}, "NOBODY\r\n"});
+  for (int i = 2; i < QX_TEAM_NUMBER; i++) s.push_back({"WHO " + std::to_string(i), {}, "NOBODY\r\n"});
   s.push_back({"RECVCONFIG", {}, rule_text(RULES) + "OK\r\n"});
   s.push_back({"RECVMAP", {}, map + "OK\r\n"});
   s.push_back({"READY", {}, "OK\r\n"});
@@ -367,8 +367,8 @@ TEST_F(netplay, colours_and_parts_of_the_server_teams) {
   EXPECT_EQ(QX_NETWORK_INFO[3].colour, 6);
   set({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}});
   qx_network_attribute_parts();
-  const int parts[6] = {0, 5, 2, 3, 1, 4};
-  for (int i = 0; i < 6; i++) EXPECT_EQ(QX_NETWORK_INFO[i].part, parts[i]);
+  const int parts[QX_TEAM_NUMBER] = {0, 5, 2, 3, 1, 4};
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) EXPECT_EQ(QX_NETWORK_INFO[i].part, parts[i]);
   EXPECT_EQ(distance_between_colors(0, 11), 1);
   EXPECT_EQ(distance_between_colors(2, 8), 6);
 }
@@ -392,7 +392,7 @@ TEST_F(netplay, the_relay_runs_a_whole_game_of_two_clients) {
     EXPECT_EQ(n, 0);
     EXPECT_TRUE(qx_protocol_i_am_ready(&s));
     qx_network_team_info t{};
-    for (int i = 0; i < 6; i++) EXPECT_TRUE(qx_protocol_ask_who(&s, i, &t));
+    for (int i = 0; i < QX_TEAM_NUMBER; i++) EXPECT_TRUE(qx_protocol_ask_who(&s, i, &t));
     qx_map_raw *map = nullptr;
     EXPECT_TRUE(qx_protocol_recv_config(&s) && qx_protocol_recv_map(&s, &map) && qx_protocol_i_am_ready(&s));
     qx_map_free_raw(map);
@@ -417,8 +417,8 @@ TEST_F(netplay, the_relay_runs_a_whole_game_of_two_clients) {
     return GLOBAL_CONNECT_DATA.all_ready ? -4 : 0;
   };
   QX_NETPLAY_UI.play = [] {
-    cursor c[QX_CURSOR_NUMBER] = {};
-    for (int i = 0; i < QX_CURSOR_NUMBER; i++) c[i].remote = QX_NETWORK_INFO[i].network;
+    cursor c[QX_TEAM_NUMBER] = {};
+    for (int i = 0; i < QX_TEAM_NUMBER; i++) c[i].remote = QX_NETWORK_INFO[i].network;
     c[1].key_state = 3;
     int ok = 0;
     for (int e = 0; e < 3; e++) ok += qx_keyexch_flush(c, 77);

@@ -81,7 +81,7 @@ std::vector<session_step> steps() {
          return ok;
        }},
       {"", {recv_bytes(12)}, key, [](qx_sock_handle *s) {
-         cursor c[QX_CURSOR_NUMBER] = {};
+         cursor c[QX_TEAM_NUMBER] = {};
          QX_KEYEXCH_SOCK = s->exchange(-1);
          int ok = qx_keyexch_flush(c, 1) && c[3].key_state == 7;
          *s = QX_KEYEXCH_SOCK.exchange(-1);

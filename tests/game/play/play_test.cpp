@@ -16,7 +16,7 @@ struct team {
 
 // Slots 0-5 from a table; the fighter counts go to the slots' team numbers.
 void set_teams(const std::vector<team> &slots, int playing, int army) {
-  for (int s = 0; s < QX_CURSOR_NUMBER; s++) {
+  for (int s = 0; s < QX_TEAM_NUMBER; s++) {
     CURRENT_CURSOR[s] = cursor{};
     CURRENT_CURSOR[s].loss_time = -1;
   }

@@ -128,7 +128,7 @@ TEST_F(palette, team_ramps_for_two_to_six_teams) {
   };
   for (const row &c : {row{2, 64}, row{3, 42}, row{4, 32}, row{5, 25}, row{6, 21}}) {
     for (int i = 0; i < 256; i++) GLOBAL_PALETTE[i] = RGB{1, 2, 3, 0};
-    for (int i = 0; i < 6; i++) {
+    for (int i = 0; i < QX_TEAM_NUMBER; i++) {
       CONFIG_CONTROL_TYPE[i] = i < c.teams ? 1 + i % 2 : 0;
       CONFIG_TEAM_COLOR[i] = 2 * i;
     }
@@ -151,7 +151,7 @@ TEST_F(palette, team_ramps_for_two_to_six_teams) {
 }
 
 TEST_F(palette, red_ramp_of_two_teams_and_slots_out_of_use) {
-  for (int i = 0; i < 6; i++) CONFIG_CONTROL_TYPE[i] = 0;
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 0;
   CONFIG_CONTROL_TYPE[1] = 2;
   CONFIG_TEAM_COLOR[1] = 0;
   CONFIG_CONTROL_TYPE[4] = 1;
@@ -173,7 +173,7 @@ TEST_F(palette, red_ramp_of_two_teams_and_slots_out_of_use) {
   EXPECT_EQ(of(GLOBAL_PALETTE[128]), (rgb6{9, 9, 9}));
 
   // More slots in use than the count taken before: the ramps stop at the count, inside the palette.
-  for (int i = 0; i < 6; i++) CONFIG_CONTROL_TYPE[i] = 1;
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 1;
   PLAYING_TEAMS = 2;
   set_playing_teams_palette();
   EXPECT_EQ(COLOR_FIRST_ENTRY[1], 192);
@@ -182,7 +182,7 @@ TEST_F(palette, red_ramp_of_two_teams_and_slots_out_of_use) {
 TEST_F(palette, network_ramps_take_the_server_slots_and_colours) {
   QX_NETWORK_ON = 1;
   std::memset(QX_NETWORK_INFO, 0, sizeof(QX_NETWORK_INFO));
-  for (int i = 0; i < 6; i++) CONFIG_CONTROL_TYPE[i] = 1;  // ignored in a network game
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 1;  // ignored in a network game
   QX_NETWORK_INFO[0] = {1, 1, 3, 1, 4, 0, "a"};
   QX_NETWORK_INFO[2] = {1, 0, 0, 2, 6, 1, "b"};
   QX_NETWORK_INFO[5] = {1, 0, 3, 2, 8, 2, "c"};   // same slot: the last one's colour

@@ -131,12 +131,12 @@ TEST_F(viewport, glyph_colour_wave) {
 TEST_F(viewport, glyphs_restore_the_picture_exactly) {
   area(40, 30);
   COLORS_PER_TEAM = 21;
-  for (int t = 0; t < 6; t++) COLOR_FIRST_ENTRY[t] = 128 + 21 * t;
+  for (int t = 0; t < QX_TEAM_NUMBER; t++) COLOR_FIRST_ENTRY[t] = 128 + 21 * t;
   for (int i = 0; i < 32; i++) CURSOR_COLOR_BACK[i] = static_cast<unsigned char>(64 + i);
   GLOBAL_TICKER = 1234;
   // Two overlapping glyphs, two at the corners, one inactive.
-  const int pos[6][3] = {{10, 10, 1}, {13, 12, 1}, {0, 0, 1}, {39, 29, 1}, {25, 5, 0}, {30, 20, 1}};
-  for (int s = 0; s < 6; s++) {
+  const int pos[QX_TEAM_NUMBER][3] = {{10, 10, 1}, {13, 12, 1}, {0, 0, 1}, {39, 29, 1}, {25, 5, 0}, {30, 20, 1}};
+  for (int s = 0; s < QX_TEAM_NUMBER; s++) {
     CURRENT_CURSOR[s].x = pos[s][0];
     CURRENT_CURSOR[s].y = pos[s][1];
     CURRENT_CURSOR[s].active = pos[s][2];
