@@ -5,11 +5,27 @@
 
 namespace {
 
-const char *const WORDS[QX_MSG_CODES] = {
-    "",          "OK",         "ERR",      "PING",          "ECHO",       "PROGRAM",    "VERSION",
-    "PASSWORD",  "FREE",       "TEAM",     "READY",         "START",      "WAITING",    "NEXT",
-    "TEAMSTARTINFO", "WHO",    "LOCAL",    "NETWORK",       "NOBODY",     "SENDMAP",    "RECVMAP",
-    "SENDCONFIG", "RECVCONFIG", "CHATTALK", "CHATLISTEN",   "QUIT"};
+// Each command word is the name of its code, and the table runs in the codes' order.
+struct command {
+  int code;
+  const char *word;
+};
+#define QX_COMMAND(name) {QX_MSG_##name, #name}
+constexpr command COMMANDS[] = {
+    {QX_MSG_UNKNOWN, ""}, QX_COMMAND(OK), QX_COMMAND(ERR), QX_COMMAND(PING), QX_COMMAND(ECHO), QX_COMMAND(PROGRAM),
+    QX_COMMAND(VERSION), QX_COMMAND(PASSWORD), QX_COMMAND(FREE), QX_COMMAND(TEAM), QX_COMMAND(READY),
+    QX_COMMAND(START), QX_COMMAND(WAITING), QX_COMMAND(NEXT), QX_COMMAND(TEAMSTARTINFO), QX_COMMAND(WHO),
+    QX_COMMAND(LOCAL), QX_COMMAND(NETWORK), QX_COMMAND(NOBODY), QX_COMMAND(SENDMAP), QX_COMMAND(RECVMAP),
+    QX_COMMAND(SENDCONFIG), QX_COMMAND(RECVCONFIG), QX_COMMAND(CHATTALK), QX_COMMAND(CHATLISTEN), QX_COMMAND(QUIT)};
+#undef QX_COMMAND
+
+constexpr bool in_code_order() {
+  int code = 0;
+  for (const command &c : COMMANDS)
+    if (c.code != code++) return false;
+  return code == QX_MSG_CODES;
+}
+static_assert(in_code_order(), "one command word per message code, in the codes' order");
 
 // The six white-space characters of the protocol; the locale plays no part.
 bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
@@ -59,7 +75,7 @@ int lookup(const char *start, std::size_t len) {
   word[len] = '\0';
   qx_netmess_cleanup_arg(word);
   for (int code = 1; code < QX_MSG_CODES; code++)
-    if (std::strcmp(word, WORDS[code]) == 0) return code;
+    if (std::strcmp(word, COMMANDS[code].word) == 0) return code;
   return QX_MSG_UNKNOWN;
 }
 
@@ -89,7 +105,7 @@ void qx_netmess_cleanup_arg(char *text) {
     if (!is_clean(static_cast<unsigned char>(*text))) *text = ' ';
 }
 
-const char *qx_netmess_word(int code) { return code > 0 && code < QX_MSG_CODES ? WORDS[code] : ""; }
+const char *qx_netmess_word(int code) { return code > 0 && code < QX_MSG_CODES ? COMMANDS[code].word : ""; }
 
 qx_netmess *qx_netmess_read(const char *text) {
   qx_netmess *m = static_cast<qx_netmess *>(std::malloc(sizeof(qx_netmess)));
