@@ -48,8 +48,6 @@ int qx_basicopt_process(const char *tag) {
 
 namespace {
 
-constexpr const char *ALLEGRO_HOME = "(https://liballeg.org/)";
-
 const char *driver_name(const char *ascii_name) { return ascii_name ? ascii_name : ""; }
 
 // " - failed..." or the driver form; 1 when the step worked.
@@ -70,7 +68,7 @@ int init_all() {
   set_uformat(U_ASCII);
 
   log_print_str("Starting Allegro ");
-  log_print_str(ALLEGRO_HOME);
+  log_print_str(QX_ALLEGRO_HOME);
   if (allegro_init() != 0) {
     display_success(0);
     log_println();
@@ -119,8 +117,6 @@ int init_all() {
 
   log_print_str("Setting up network");
   display_success(qx_sock_init() != 0);
-  qx_exit_add_step(QX_EXIT_BEFORE_TEXT_MODE, last_flip);
-  qx_exit_add_step(QX_EXIT_AFTER_LIBRARY, qx_sock_exit);
 
   qx_capture_set_mode(STARTUP_CAPTURE);
   // The keys, the battle's display and its dressing join the loop's seams.

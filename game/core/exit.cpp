@@ -26,8 +26,6 @@ void run_steps(qx_exit_stage stage) {
     if (step != nullptr) step();
 }
 
-constexpr const char *ALLEGRO_HOME = "(https://liballeg.org/)";
-
 void lines(std::initializer_list<const char *> texts) {
   for (const char *t : texts) log_println_str(t);
 }
@@ -154,7 +152,7 @@ void my_exit(int code) {
     rest(10);
     log_println();
     log_print_str("Leaving Allegro ");
-    log_println_str(ALLEGRO_HOME);
+    log_println_str(QX_ALLEGRO_HOME);
     save_config_options();
     run_steps(QX_EXIT_AFTER_SAVE);
     stop_ticker();

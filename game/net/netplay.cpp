@@ -8,6 +8,7 @@
 #include "game/battle/cursor.h"
 #include "game/core/config.h"
 #include "game/core/thread.h"
+#include "game/core/version.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/lang/lang.h"
@@ -75,7 +76,7 @@ int announce_steps(qx_sock_handle *sock) {
   show(120);
   if (!qx_protocol_tell_program(sock, "ondrel")) return box(QX_BOX_NOT_A_SERVER);
   show(121);
-  if (!qx_protocol_tell_version(sock, "5.6.5")) return box(QX_BOX_WRONG_VERSION);
+  if (!qx_protocol_tell_version(sock, QX_VERSION)) return box(QX_BOX_WRONG_VERSION);
   show(122);
   if (!qx_protocol_tell_password(sock, CONFIG_PASSWORD)) return box(QX_BOX_BAD_PASSWORD);
   show(123);

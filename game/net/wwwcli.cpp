@@ -14,6 +14,7 @@
 #include "game/core/exit.h"
 #include "game/core/log.h"
 #include "game/core/thread.h"
+#include "game/core/version.h"
 #include "game/net/protocol.h"
 
 namespace {
@@ -301,8 +302,8 @@ int qx_wwwcli_get_games(qx_wwwcli_game *games, int *count) {
   log_print_str(STARTUP_METASERVER);
   log_print_str("\" ");
   char url[URL_MAX + 1];
-  std::snprintf(url, sizeof url, "%s%s?protocol=%s&game=ondrel&version=5.6.5", STARTUP_METASERVER, "list.txt.php",
-                "1.0");
+  std::snprintf(url, sizeof url, "%s%s?protocol=%s&game=ondrel&version=%s", STARTUP_METASERVER, "list.txt.php",
+                "1.0", QX_VERSION);
   std::vector<char> page(QX_WWWCLI_PAGE_SIZE);
   if (!qx_httputil_get_page(page.data(), url, QX_WWWCLI_PAGE_SIZE)) {
     display_success(0);
