@@ -255,17 +255,18 @@ int save_map() {
     pal[i].r = pal[i].g = pal[i].b = static_cast<unsigned char>(i >> 2);
     pal[i].filler = 0;
   }
-  // Written under a temporary name beside the file (with its extension, which chooses the
-  // format) and renamed into place once the whole picture reads back: a full disk never leaves a
-  // cut map where a good one was.
+  // Written under a temporary name beside the file and renamed into place once the whole picture
+  // reads back: a full disk never leaves a cut map where a good one was. The temporary name is
+  // short, so that it fits wherever the file's own name does, and ends in the file's extension
+  // as the library reads it (".bmp" alone is a name with that extension), which chooses the format.
   namespace fs = std::filesystem;
   const fs::path target(map.filename);
+  const std::string extension = get_extension(map.filename);
   std::random_device seed;
   fs::path temp;
   std::error_code ec;
   for (int attempt = 0; attempt < 100; attempt++) {
-    temp = target.parent_path() / ("." + target.stem().string() + "." + std::to_string(seed() % 1000000) + ".part" +
-                                   target.extension().string());
+    temp = target.parent_path() / (".qxmapgen-" + std::to_string(seed() % 1000000) + "." + extension);
     if (!fs::exists(temp, ec)) break;
   }
   bool ok = save_bitmap(temp.c_str(), map.bitmap, pal) == 0 && written_whole(temp.c_str());

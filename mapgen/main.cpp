@@ -1,10 +1,25 @@
 // qxmapgen: draws one random map and saves it as an 8-bit bitmap.
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
+#include <random>
 
 #include "mapgen/args.h"
 #include "mapgen/gen.h"
+
+namespace {
+
+// A seed of its own for every run: runs that start within one second draw different maps. The
+// clock stands in only when the system has no random source.
+std::uint32_t fresh_seed() {
+  try {
+    return std::random_device{}();
+  } catch (...) {
+    return static_cast<std::uint32_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+  }
+}
+
+}  // namespace
 
 int main(int argc, char **argv) {
   // The generator needs memory bitmaps and the file writer only, and runs without a display.
@@ -13,7 +28,7 @@ int main(int argc, char **argv) {
     return 1;
   }
 
-  gen_srand(static_cast<std::uint32_t>(std::time(nullptr)));
+  gen_srand(fresh_seed());
   do_args(argc, argv);
   std::printf("filename = %s\n", filename ? filename : default_filename);
   map_generator(filename, size, grid_size, func_id);

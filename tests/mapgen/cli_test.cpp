@@ -213,6 +213,46 @@ TEST_F(MapGenProgram, ProgressGoesToStandardOutput) {
   }
 }
 
+// Names the program takes are written as given, however short or long: the temporary name beside
+// the file keeps the extension and fits wherever the name itself does (255 bytes at most).
+TEST_F(MapGenProgram, EveryNameItTakesIsWritten) {
+  fs::create_directories(work / "d");
+  const std::string longest(251, 'n');
+  const struct {
+    const char *what;
+    std::string name;
+  } names[] = {
+      {"only an extension", ".bmp"},
+      {"only an extension, in a folder", "d/.bmp"},
+      {"only an extension, PCX", ".pcx"},
+      {"249 characters", std::string(245, 'n') + ".bmp"},
+      {"255 characters, in a folder", "d/" + longest + ".tga"},
+  };
+  for (const auto &n : names) {
+    SCOPED_TRACE(n.what);
+    Result r = run("-f boxes -s 0 -o '" + n.name + "'");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::is_regular_file(work / n.name));
+    std::vector<std::string> left;
+    for (const auto &e : fs::recursive_directory_iterator(work))
+      if (e.is_regular_file()) left.push_back(fs::relative(e.path(), work).string());
+    EXPECT_EQ(left, std::vector<std::string>{n.name}) << "nothing else is left beside it";
+    fs::remove(work / n.name);
+  }
+}
+
+// Runs that follow each other at once draw maps of their own.
+TEST_F(MapGenProgram, QuickRunsDrawDifferentMaps) {
+  std::vector<std::string> maps;
+  for (const char *name : {"a.bmp", "b.bmp", "c.bmp"}) {
+    ASSERT_EQ(run(std::string("-f worms -s 0 -g 1 -o ") + name).code, 0);
+    maps.push_back(slurp(work / name));
+  }
+  EXPECT_NE(maps[0], maps[1]);
+  EXPECT_NE(maps[1], maps[2]);
+  EXPECT_NE(maps[0], maps[2]);
+}
+
 // A disk that fills up while the map is written (here: a file size limit of 10 KiB) leaves the
 // good map that was there whole, and no part file: the program says so and ends with code 1.
 TEST_F(MapGenProgram, AFullDiskKeepsTheOldMap) {
