@@ -3,8 +3,11 @@
 #include <allegro.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -23,24 +26,42 @@ int CAPTURE_LAST_MENU = 0;
 // "qx", up to ten digits of an int, ".bmp" and the end.
 constexpr int NAME_SIZE = 20;
 
-// Takes the name for a new file: false when a file of that name exists (it is left alone).
-bool reserve(const char *name) {
-  std::FILE *f = std::fopen(name, "wbx");
-  if (f == nullptr) return false;
-  std::fclose(f);
-  return true;
+// Takes the first free name from the counter on, for a new file: numbers whose files exist (an
+// earlier run's pictures) are skipped, never overwritten. false when no file can be made there;
+// the name tried is in `name` then.
+bool reserve_next(char *name, int size) {
+  for (;;) {
+    qx_capture_name(CAPTURE_COUNTER, name, size);
+    if (CAPTURE_COUNTER < INT32_MAX) CAPTURE_COUNTER++;
+    std::FILE *f = std::fopen(name, "wbx");
+    if (f != nullptr) {
+      std::fclose(f);
+      return true;
+    }
+    if (errno != EEXIST || CAPTURE_COUNTER == INT32_MAX) return false;
+  }
+}
+
+// The file holds as many bytes as its header says: the library does not check its last writes,
+// so a full disk leaves a cut picture behind a zero result.
+bool written_whole(const char *name) {
+  std::ifstream in(name, std::ios::binary);
+  unsigned char head[6] = {};
+  if (!in.read(reinterpret_cast<char *>(head), sizeof head) || head[0] != 'B' || head[1] != 'M') return false;
+  const std::uintmax_t declared = head[2] | head[3] << 8 | head[4] << 16 | static_cast<std::uintmax_t>(head[5]) << 24;
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(name, ec);
+  return !ec && size == declared;
 }
 
 bool save_page(const char *name) {
-  if (QX_SCREEN == nullptr || QX_SCREEN_W <= 0 || QX_SCREEN_H <= 0) return false;
-  if (!reserve(name)) return false;
   BITMAP *page = create_sub_bitmap(QX_SCREEN, 0, PAGE_FLIP_H, QX_SCREEN_W, QX_SCREEN_H);
   bool ok = false;
   if (page != nullptr) {
-    ok = save_bitmap(name, page, GLOBAL_PALETTE) == 0;
+    ok = save_bitmap(name, page, GLOBAL_PALETTE) == 0 && written_whole(name);
     destroy_bitmap(page);
   }
-  if (!ok) std::remove(name);  // the empty file reserved above
+  if (!ok) std::remove(name);  // the empty file reserved, or what was cut
   return ok;
 }
 
@@ -56,12 +77,17 @@ void qx_capture_name(int n, char *out, int size) {
 int qx_capture_dump_game() {
   if (!QX_CAPTURE_MODE) return 1;
   char name[NAME_SIZE];
-  qx_capture_name(CAPTURE_COUNTER, name, sizeof name);
-  if (CAPTURE_COUNTER < INT32_MAX) CAPTURE_COUNTER++;
+  bool ok = false;
+  if (QX_SCREEN != nullptr && QX_SCREEN_W > 0 && QX_SCREEN_H > 0) {
+    ok = reserve_next(name, sizeof name);
+  } else {
+    qx_capture_name(CAPTURE_COUNTER, name, sizeof name);
+    if (CAPTURE_COUNTER < INT32_MAX) CAPTURE_COUNTER++;
+  }
   log_print_str("Dumping video output to \"");
   log_print_str(name);
   log_print_str("\"");
-  return display_success(save_page(name) ? 1 : 0);
+  return display_success(ok && save_page(name) ? 1 : 0);
 }
 
 int qx_capture_dump_menu() {

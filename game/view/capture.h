@@ -6,8 +6,9 @@ extern int QX_CAPTURE_MODE;
 
 int qx_capture_get_mode();
 void qx_capture_set_mode(int mode);
-// Saves the page being drawn when capture is on: 1 when off or saved, 0 when the save failed.
-// A name whose file exists already is skipped as a failure, never overwritten.
+// Saves the page being drawn when capture is on: 1 when off or saved (the whole file written),
+// 0 when the save failed (nothing is left of it). Numbers whose files exist already are passed
+// over for the next free one, never overwritten.
 int qx_capture_dump_game();
 // Every dialog step: a capture at the frame rate limit, and F9 (on release) switches capture.
 int qx_capture_dump_menu();

@@ -1,6 +1,9 @@
 // Screen capture into a temporary working directory, from a memory screen of two pages.
 #include "game/view/capture.h"
 
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -81,26 +84,52 @@ TEST_F(capture, frames_are_saved_with_the_page_drawn_and_the_palette_without_bri
   }
 }
 
-TEST_F(capture, an_existing_file_is_never_overwritten_and_leaves_a_gap) {
+TEST_F(capture, pictures_of_an_earlier_run_are_passed_over_never_overwritten) {
   qx_chdir in(dir.path);
   qx_write_file("qx000001.bmp", "keep me");
+  qx_write_file("qx000002.bmp", "and me");
+  std::filesystem::create_directory("qx000004.bmp");
   qx_capture_set_mode(1);
   testing::internal::CaptureStdout();
-  EXPECT_EQ(qx_capture_dump_game(), 1);
-  EXPECT_EQ(qx_capture_dump_game(), 0);
-  EXPECT_EQ(qx_capture_dump_game(), 1);
+  for (int i = 0; i < 3; i++) EXPECT_EQ(qx_capture_dump_game(), 1);
   EXPECT_EQ(testing::internal::GetCapturedStdout(),
             "Dumping video output to \"qx000000.bmp\" - success!\n"
-            "Dumping video output to \"qx000001.bmp\" - failed...\n"
-            "Dumping video output to \"qx000002.bmp\" - success!\n");
+            "Dumping video output to \"qx000003.bmp\" - success!\n"
+            "Dumping video output to \"qx000005.bmp\" - success!\n");
   EXPECT_EQ(qx_read_file("qx000001.bmp"), "keep me");
-  EXPECT_EQ(qx_capture_get_mode(), 1);  // capture stays on
-  // No screen at all: a failure, and no empty file left behind.
+  EXPECT_EQ(qx_read_file("qx000002.bmp"), "and me");
+  EXPECT_EQ(qx_capture_get_mode(), 1);
+  // No screen at all: a failure, its number passed, and no empty file left behind.
   QX_SCREEN = nullptr;
   testing::internal::CaptureStdout();
   EXPECT_EQ(qx_capture_dump_game(), 0);
-  testing::internal::GetCapturedStdout();
-  EXPECT_FALSE(has("qx000003.bmp"));
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "Dumping video output to \"qx000006.bmp\" - failed...\n");
+  EXPECT_FALSE(has("qx000006.bmp"));
+}
+
+// A disk that fills up while a picture is written (here: a file size limit below the picture's
+// 4150 bytes) leaves no cut file, and the log says so; the next picture takes the next number.
+TEST_F(capture, a_picture_cut_by_a_full_disk_is_a_failure_and_removed) {
+  qx_chdir in(dir.path);
+  qx_capture_set_mode(1);
+  struct sigaction ignore = {}, before = {};
+  ignore.sa_handler = SIG_IGN;
+  ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &before), 0);
+  rlimit limit = {};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+  const rlimit full = {4096, limit.rlim_max};
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  testing::internal::CaptureStdout();
+  const int cut = qx_capture_dump_game();
+  setrlimit(RLIMIT_FSIZE, &limit);
+  sigaction(SIGXFSZ, &before, nullptr);
+  EXPECT_EQ(cut, 0);
+  EXPECT_FALSE(has("qx000000.bmp"));
+  EXPECT_EQ(qx_capture_dump_game(), 1);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(),
+            "Dumping video output to \"qx000000.bmp\" - failed...\n"
+            "Dumping video output to \"qx000001.bmp\" - success!\n");
+  EXPECT_EQ(std::filesystem::file_size(dir.path / "qx000001.bmp"), 4150u);
 }
 
 TEST_F(capture, menus_capture_at_the_frame_rate_limit) {
