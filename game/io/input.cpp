@@ -5,6 +5,7 @@
 #include "game/battle/cursor.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/exit.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "game/view/gfxmode.h"
@@ -140,26 +141,30 @@ const char *qx_key_name(int code) {
   return code >= 0 && code < QX_KEY_CODES ? MENU_KEY_NAMES[code] : MENU_KEY_NAMES[0];
 }
 
+// Both waits end the program at once when the player closes it meanwhile: the exit is polled
+// before the controls are read, so F10 is never taken for the key being waited for.
 void wait_no_key() {
   const int t0 = QX_CLOCK.now();
   qx_mouse_reset_control();
-  do {
+  for (;;) {
+    my_exit_poll();
     poll_all();
-    if (!any_control_active()) return;
+    if (!any_control_active() || ticker_diff(QX_CLOCK.now(), t0) > RELEASE_WAIT_MS) return;
     QX_CLOCK.wait();
-  } while (ticker_diff(QX_CLOCK.now(), t0) <= RELEASE_WAIT_MS);
+  }
 }
 
 int wait_key_pressed() {
   const int t0 = QX_CLOCK.now();
   qx_mouse_reset_control();
-  while (ticker_diff(QX_CLOCK.now(), t0) <= PRESS_WAIT_MS) {
+  for (;;) {
+    my_exit_poll();
+    if (ticker_diff(QX_CLOCK.now(), t0) > PRESS_WAIT_MS) return 0;
     poll_all();
     for (int c = 0; c < QX_CONTROL_CODES; ++c)
       if (is_touched_key(c)) return c >= EXTENDED ? c - EXTENDED : c;
     QX_CLOCK.wait();
   }
-  return 0;
 }
 
 void qx_keyboard_reset_hack() {}

@@ -112,8 +112,9 @@ void play_click() {
 
 int start_water() {
   for (int i = 0; i < QX_HASARD_SIZE; i++) HASARD_VALUE[i] = static_cast<uint32_t>(random()) + static_cast<uint32_t>(i);
-  if (!LOADED_WATER || SAMPLE_WATER_NUMBER <= 0) return 1;
+  // In force with or without samples: the Sound menu shows it and saves what it shows.
   WATER_VOLUME.store(CONFIG_WATER_VOLUME_MENU);
+  if (!LOADED_WATER || SAMPLE_WATER_NUMBER <= 0) return 1;
   qx_plat_lock_memory(&WATER_DUE, sizeof WATER_DUE);
   qx_plat_lock_memory(reinterpret_cast<const void *>(&water_handler), 0);
   const int r = SINK->start_timer(water_handler, QX_WATER_PERIOD);

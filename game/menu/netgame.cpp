@@ -45,6 +45,13 @@ int masked_edit_proc(int msg, DIALOG *d, int c) {
   return r;
 }
 
+// The port edit: the option follows every key typed, so the game keeps it however it ends.
+int port_edit_proc(int msg, DIALOG *d, int c) {
+  const int r = my_edit_proc(msg, d, c);
+  if (msg == MSG_CHAR || msg == MSG_UCHAR) CONFIG_SERVER_PORT = qx_netgame_read_port(PORT_TEXT);
+  return r;
+}
+
 void text_at(DIALOG *item, int text, int col, int row, int columns) {
   standard_button(item, col, row, columns, 10);
   item->proc = my_textbox_proc;
@@ -63,6 +70,7 @@ void build(DIALOG *items) {
   std::snprintf(PORT_TEXT, sizeof PORT_TEXT, "%d", CONFIG_SERVER_PORT);
   qx_menu_frame_edit(&items[8], &items[ITEM_ADDRESS], 2, 0, CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN);
   qx_menu_frame_edit(&items[9], &items[ITEM_PORT], 3, 0, PORT_TEXT, PORT_TEXT_LEN);
+  items[ITEM_PORT].proc = port_edit_proc;
   qx_menu_frame_edit(&items[10], &items[ITEM_PASSWORD], 4, 0, CONFIG_PASSWORD, QX_PASSWORD_LEN);
   items[ITEM_PASSWORD].proc = masked_edit_proc;
   // The note on the password: a big button's width, rows 5 to 7.

@@ -31,8 +31,10 @@ void build(DIALOG *items) {
 
 }  // namespace
 
+// The option follows the slider at once, so the game keeps it however it ends.
 int slider_water(void *, int value) {
   WATER_VOLUME = value;
+  CONFIG_WATER_VOLUME_MENU = value;
   play_click();
   return D_O_K;
 }

@@ -5,12 +5,15 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "game/battle/cursor.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/exit.h"
 #include "game/core/ticker.h"
 #include "game/view/gfxmode.h"
 #include "tests/support/core_util.h"
@@ -255,6 +258,31 @@ TEST_F(input, waiting_for_a_control_gives_its_code_below_128) {
   const int free = TICKER_VALUE.load();
   wait_no_key();
   EXPECT_LT(ticker_diff(TICKER_VALUE.load(), free), 10);
+}
+
+// The close button pressed half a second into a wait for a key, or for keys to be let go: the
+// game ends there and then with its normal exit, the wait left unfinished.
+void close_after_half_a_second() {
+  if (TICKER_VALUE.fetch_add(1) == 5500) QX_EXIT_FORCE_SHUTDOWN = 1;
+}
+
+TEST_F(input, the_close_button_ends_the_game_inside_either_wait) {
+  QX_CLOCK = {fake_now, close_after_half_a_second};
+  for (int held = 0; held < 2; held++) {
+    SCOPED_TRACE(held ? "waiting for keys to be let go" : "waiting for a key");
+    EXPECT_EXIT(
+        {
+          TICKER_VALUE = 5000;
+          key[KEY_A] = held ? -1 : 0;
+          if (held)
+            wait_no_key();
+          else
+            wait_key_pressed();
+          std::fprintf(stderr, "the wait ran out");
+          std::exit(3);
+        },
+        ::testing::ExitedWithCode(0), "");
+  }
 }
 
 TEST_F(input, installed_as_the_cursors_key_source) {

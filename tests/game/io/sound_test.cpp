@@ -233,6 +233,7 @@ TEST_F(sound, water_sample_choice_stays_in_range_for_any_random_value) {
 
 TEST_F(sound, water_without_samples_fills_the_table_and_starts_no_timer) {
   EXPECT_EQ(start_water(), 1);
+  EXPECT_EQ(WATER_VOLUME.load(), 6);  // the menu's volume all the same, which the Sound menu shows
   EXPECT_TRUE(TIMERS.empty());
   EXPECT_TRUE(SAMPLES.empty());
   int nonzero = 0;

@@ -340,6 +340,54 @@ TEST_F(menu_walk, defaults_bring_the_file_back_to_the_defaults) {
   expect_options(default_options(), parse_config(saved()));
 }
 
+// F10 or the close request while the game waits inside a menu ends it there, through its normal
+// exit: a key capture on the team screen stops at once and the key keeps its value; the menu
+// water moved in the Sound menu and the port typed in the network dialog are saved.
+TEST_F(menu_walk, f10_and_the_close_request_inside_menus_keep_what_was_set) {
+  const struct {
+    const char *where;
+    const char *option, *value;
+  } cases[] = {
+      {"key capture", "KEY_UP/1", "9"},
+      {"sound menu", "MAIN/WATER_VOLUME_MENU", "0"},
+      {"network dialog", "MAIN/SERVER_PORT", "4321"},
+  };
+  for (const auto &c : cases)
+    for (int way = 0; way < 2; way++) {
+      SCOPED_TRACE(std::string(c.where) + (way ? ", close request" : ", F10"));
+      config(SEED);
+      start();
+      see(main_menu, "main menu");
+      if (c.where == cases[0].where) {
+        keys({"Down", "Down", "Down", "Return"});
+        see(quick_back, "team screen");
+        click(321, 161);  // slot 1's up key: the capture waits up to ten seconds for a control
+        std::this_thread::sleep_for(1200ms);
+      } else if (c.where == cases[1].where) {
+        keys({"Down", "Down", "Down", "Down", "Return"});
+        see(hub, "options hub");
+        keys({"Tab", "Return"});
+        pause();
+        keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Home"});
+        pause();
+      } else {
+        keys({"Down", "Return"});
+        see(quick_back, "network dialog");
+        click(422, 186);
+        pause();
+        keys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace"});
+        type("4321");
+        pause();
+      }
+      if (way == 0)
+        hold("F10", 200);
+      else
+        ASSERT_EQ(tool({build + "/tests/qx_xwin", "close", window}), 0);
+      ASSERT_EQ(finish(), 0) << output();
+      EXPECT_EQ(parse_config(saved())[c.option], c.value);
+    }
+}
+
 // A data file with one map and no textures: the map choice screen opens without sliders to
 // move over one entry, offers only the plain colours, and keeps the choice within them.
 TEST_F(menu_walk, a_single_map_without_textures) {
