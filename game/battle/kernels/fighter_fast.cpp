@@ -135,20 +135,20 @@ struct pass {
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
-  int off[60], xy[60], local[32], attack[6], defence[6], new_health[6], first[6], colors;
-  int count[6];
-  uint8_t friend_byte[6];  // grid byte of a full-health friend; none when healing can change it
-  uint8_t friend_colour[6];
+  int off[60], xy[60], local[32], attack[QX_TEAM_NUMBER], defence[QX_TEAM_NUMBER], new_health[QX_TEAM_NUMBER], first[QX_TEAM_NUMBER], colors;
+  int count[QX_TEAM_NUMBER];
+  uint8_t friend_byte[QX_TEAM_NUMBER];  // grid byte of a full-health friend; none when healing can change it
+  uint8_t friend_colour[QX_TEAM_NUMBER];
   int32_t ring[RING];      // cell * 8 + team of the fighters between the stages, or -1
 #ifdef QX_VECTOR_TRIES
   // Per direction, the lanes of the three loaded rows that hold the five tries (index 12 is
   // zero, a wall); per team, 0xff at the grid codes that are no foe (a lookup table for the
   // byte shuffle) and its full-health byte in every lane.
-  bytes16 shuffle[12], team_lanes[6], friend_lanes[6];
+  bytes16 shuffle[12], team_lanes[QX_TEAM_NUMBER], friend_lanes[QX_TEAM_NUMBER];
 #endif
 
-  uint8_t colour(int team, int health) const {
-    return static_cast<uint8_t>(first[team] + ((static_cast<unsigned>(health) * colors) >> 14));
+  uint8_t colour(int team, int hp) const {
+    return static_cast<uint8_t>(first[team] + ((static_cast<unsigned>(hp) * colors) >> 14));
   }
 
   // Blocked case from five grid bytes: the pixel offset of the fighter to strike (strike
@@ -178,7 +178,7 @@ struct pass {
       if (fault == BOOST_FAULT_TRIES) std::swap(lane[0], lane[1]);
       std::memcpy(&shuffle[d], lane, sizeof lane);
     }
-    for (int t = 0; t < 6; ++t) {
+    for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
       uint8_t ok[16] = {};
       ok[GRID_WALL] = ok[GRID_TEAM0 + t] = 0xff;
       std::memcpy(&team_lanes[t], ok, sizeof ok);
@@ -404,7 +404,7 @@ struct pass {
         // team colour at all.
         const unsigned vt = code != GRID_NO_TEAM ? code - GRID_TEAM0u
                                                  : static_cast<unsigned>(static_cast<int>(v->team));
-        if (vt < 6) disp[pos + at] = colour(static_cast<int>(vt), h);
+        if (vt < QX_TEAM_NUMBER) disp[pos + at] = colour(static_cast<int>(vt), h);
       }
     } else {
       int h = old + defence[t];
@@ -518,7 +518,7 @@ struct pass {
       if (e0 | e1 | e2) {
         fighter *const foe = e0 ? p0 : e1 ? p1 : p2;
         const int h = strike(foe, e0 ? attack[t] : attack[t] >> 4, t);
-        if (disp != nullptr && static_cast<unsigned>(foe->team) < 6)
+        if (disp != nullptr && qx_valid_team(foe->team))
           disp[foe->y * area_w + foe->x] = colour(foe->team, h);
       } else if (o0 >= 0) {
         const int h = heal(p0, t);
@@ -544,7 +544,7 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
       grid[p] = GRID_EMPTY;
     } else {
       const fighter &f = army[who];
-      grid[p] = occupant_byte(f.team >= 0 && f.team < teams && f.team < 6
+      grid[p] = occupant_byte(qx_valid_team(f.team) && f.team < teams
                                   ? static_cast<uint8_t>(GRID_TEAM0 + f.team)
                                   : GRID_NO_TEAM,
                               f.health);
@@ -614,7 +614,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
     p.back = scratch.data();
     p.disp = scratch.data() + static_cast<size_t>(area_w) * static_cast<size_t>(area_h);
   }
-  p.teams = teams < 0 ? 0u : static_cast<unsigned>(teams > 6 ? 6 : teams);
+  p.teams = teams < 0 ? 0u : static_cast<unsigned>(teams > QX_TEAM_NUMBER ? QX_TEAM_NUMBER : teams);
   const int mesh_size = kept != nullptr ? kept->mesh_size : 0;
   p.mesh_size = mesh_size;
   p.grid = kept != nullptr ? kept->grid : nullptr;
@@ -638,7 +638,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   std::memcpy(p.new_health, new_health, sizeof p.new_health);
   std::memcpy(p.first, color_first_entry, sizeof p.first);
   p.colors = colors_per_team;
-  for (int t = 0; t < 6; ++t) {
+  for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
     // A friend at full health stays so when healed, unless the maximum is lower.
     p.friend_byte[t] = max_health == QX_FIGHTER_FULL_HEALTH ? static_cast<uint8_t>((GRID_TEAM0 + t) | GRID_FULL) : 0xff;
     p.friend_colour[t] = p.colour(t, max_health);
@@ -652,6 +652,6 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
 #endif
   else
     run_grid_bytes(p, table);
-  for (int t = 0; t < 6; ++t) active_fighters[t] += p.count[t];
+  for (int t = 0; t < QX_TEAM_NUMBER; ++t) active_fighters[t] += p.count[t];
   return p.sense;
 }
