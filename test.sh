@@ -6,10 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
-dir=build; opts=()
+# Warnings fail every test build.
+dir=build; opts=(-DQX_WERROR=ON)
 case "${1:-}" in
-  --sanitize) dir=build-asan; opts=(-DQX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DQX_BENCH=OFF) ;;
-  --native) dir=build-native; opts=(-DQX_NATIVE=ON -DCMAKE_BUILD_TYPE=Release -DQX_BENCH=OFF) ;;
+  --sanitize) dir=build-asan; opts+=(-DQX_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DQX_BENCH=OFF) ;;
+  --native) dir=build-native; opts+=(-DQX_NATIVE=ON -DCMAKE_BUILD_TYPE=Release -DQX_BENCH=OFF) ;;
   "") ;;
   *) echo "usage: ./test.sh [--sanitize|--native]" >&2; exit 2 ;;
 esac

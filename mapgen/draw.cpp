@@ -277,8 +277,8 @@ void circuit() {
   for (int r = 0; r < nr; r++) {
     count[r] = 0;
     for (int c = 0; c < nc; c++) {
-      bool fixed = (r == 0 || r == nr - 1) && (c == 0 || c == nc / 2 || c == nc - 1);
-      bool node = fixed || gen_rand() % 4 == 1;
+      bool anchor = (r == 0 || r == nr - 1) && (c == 0 || c == nc / 2 || c == nc - 1);
+      bool node = anchor || gen_rand() % 4 == 1;
       grid[r][c] = node ? 1 : 0;
       if (node) {
         int x, y;

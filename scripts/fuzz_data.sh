@@ -10,7 +10,7 @@ target=${1:?usage: scripts/fuzz_data.sh TARGET [RUNS] [options...]}
 runs=${2:-10000000}
 shift $(( $# > 1 ? 2 : 1 ))
 bash scripts/setup.sh
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DQX_TESTS=OFF -DQX_BENCH=OFF \
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DQX_FUZZ=ON -DQX_TESTS=OFF -DQX_BENCH=OFF -DQX_WERROR=ON \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j"$(nproc)" --target "fuzz_$target" fuzz_seeds fuzz_hex >/dev/null
 bin=build-fuzz/fuzz

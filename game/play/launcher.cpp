@@ -111,9 +111,11 @@ int qx_random_generate_map() {
   char size_text[8];
   std::snprintf(size_text, sizeof size_text, "%d", size);
 
-  // The joined command is only for the log: the generator gets each argument as it is.
+  // The joined command is only for the log, where a cut one does no harm: the generator gets
+  // each argument as it is.
   char command[COMMAND_SIZE];
-  std::snprintf(command, sizeof command, "%s --out %s --size %d%s", STARTUP_GEN_PATH, file, size, "");
+  if (std::snprintf(command, sizeof command, "%s --out %s --size %d%s", STARTUP_GEN_PATH, file, size, "") < 0)
+    command[0] = '\0';
   log_print_str("Generating random map with command: \"");
   log_print_str(command);
   log_print_str("\"");

@@ -37,7 +37,7 @@ inline unsigned qx_menu_colour(int c) {
 
 struct qx_game_window : ::testing::Test {
   static inline std::string build;
-  qx_xvfb x;
+  qx_xvfb xvfb;
   qx_temp_dir dir;
   pid_t pid = -1;
   std::string window;
@@ -52,7 +52,7 @@ struct qx_game_window : ::testing::Test {
     const char *b = std::getenv("QX_BUILD_DIR");
     if (b == nullptr) GTEST_SKIP() << "QX_BUILD_DIR is not set (ctest sets it)";
     build = b;
-    ASSERT_FALSE(x.display.empty());
+    ASSERT_FALSE(xvfb.display.empty());
     std::filesystem::create_directories(dir.path / "data");
     for (const char *c : {"map", "texture", "music"}) std::filesystem::create_directories(dir.path / "custom" / c);
     std::filesystem::copy_file(std::filesystem::current_path() / "data" / "qx.dat", dir.path / "data" / "qx.dat");
@@ -78,7 +78,7 @@ struct qx_game_window : ::testing::Test {
 
   // HOME is the test's own: the library's .allegrorc there asks ALSA's default device, which a
   // home without .asoundrc does not have, so a sound install fails as on a machine without a card.
-  std::vector<std::string> env() const { return {"DISPLAY=" + x.display, "HOME=" + dir.path.string()}; }
+  std::vector<std::string> env() const { return {"DISPLAY=" + xvfb.display, "HOME=" + dir.path.string()}; }
 
   // The bounds below only end a test that failed: a loaded machine may take many seconds.
   int tool(const std::vector<std::string> &argv, const std::string &log = "") {

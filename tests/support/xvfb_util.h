@@ -73,7 +73,7 @@ inline pid_t qx_spawn(const std::vector<std::string> &argv, const std::vector<st
 struct qx_xvfb {
   pid_t pid = -1;
   std::string display;  // ":N", empty when it did not start
-  explicit qx_xvfb(const char *screen = "1024x768x24") {
+  explicit qx_xvfb(const char *geometry = "1024x768x24") {
     int fds[2];
     if (pipe(fds) != 0) return;
     pid = fork();
@@ -84,7 +84,7 @@ struct qx_xvfb {
       dup2(null, 1);
       dup2(null, 2);
       const std::string fd = std::to_string(fds[1]);
-      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen, "-nolisten", "tcp", "-noreset",
+      execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", geometry, "-nolisten", "tcp", "-noreset",
              static_cast<char *>(nullptr));
       _exit(127);
     }

@@ -123,7 +123,7 @@ TEST_P(both_variants, non_negative_gradients_never_rise) {
 }
 
 INSTANTIATE_TEST_SUITE_P(variants, both_variants, ::testing::Values(spread_gradient_plain, spread_gradient_fast),
-                         [](const auto &info) { return std::string(info.index == 0 ? "plain" : "fast"); });
+                         [](const auto &param) { return std::string(param.index == 0 ? "plain" : "fast"); });
 
 TEST_F(gradient, equal_gradient_keeps_or_takes_the_direction_byte) {
   hand_mesh m(2);
