@@ -29,9 +29,10 @@ constexpr int POOL_STEP_MB = 8;
 
 const char *build_structures(BITMAP *bicolor) {
   reset_big_data();
-  if ((bicolor != nullptr ? create_mesh_from_bitmap(bicolor) : create_mesh()) != 0) return qx_lang_string(163);
-  if (create_game_area() != 0) return qx_lang_string(164);
-  if (create_army() != 0) return qx_lang_string(165);
+  if ((bicolor != nullptr ? create_mesh_from_bitmap(bicolor) : create_mesh()) != 0)
+    return qx_lang_string(QX_TEXT_BATTLE_MESH_MEM_FAIL);
+  if (create_game_area() != 0) return qx_lang_string(QX_TEXT_BATTLE_AREA_MEM_FAIL);
+  if (create_army() != 0) return qx_lang_string(QX_TEXT_BATTLE_ARMY_MEM_FAIL);
   return nullptr;
 }
 
@@ -54,9 +55,9 @@ int calc_playing_teams() {
 const char *init_game() {
   QX_NETWORK_ERROR_DETECTED = 0;
   CURRENT_AREA_BACK = qx_battle_chosen_map();
-  if (CURRENT_AREA_BACK == nullptr) return qx_lang_string(161);
+  if (CURRENT_AREA_BACK == nullptr) return qx_lang_string(QX_TEXT_BATTLE_BACK_MEM_FAIL);
   CURRENT_AREA_DISP = qx_battle_chosen_map();
-  if (CURRENT_AREA_DISP == nullptr) return qx_lang_string(162);
+  if (CURRENT_AREA_DISP == nullptr) return qx_lang_string(QX_TEXT_BATTLE_DISP_MEM_FAIL);
   return qx_battle_build(nullptr);
 }
 

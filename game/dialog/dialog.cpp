@@ -72,9 +72,13 @@ void color_one_dialog(DIALOG *item) {
 
 void quick_buttons(DIALOG *items) {
   struct quick {
-    int text, key, x, y;
+    qx_text_id text;
+    int key, x, y;
   };
-  static constexpr quick QUICK[4] = {{17, 'q', 1, 223}, {19, 'h', 258, 1}, {20, 'm', 258, 223}, {18, 'b', 1, 1}};
+  static constexpr quick QUICK[4] = {{QX_TEXT_QUICK_QUIT, 'q', 1, 223},
+                                     {QX_TEXT_QUICK_PLAY, 'h', 258, 1},
+                                     {QX_TEXT_QUICK_MAIN, 'm', 258, 223},
+                                     {QX_TEXT_QUICK_BACK, 'b', 1, 1}};
   for (int i = 0; i < 4; i++) {
     DIALOG *item = &items[i];
     item->proc = my_button_proc;

@@ -27,19 +27,19 @@ int standard_error(const char *text) {
 }
 
 namespace {
-int box(int id) { return standard_error(qx_lang_string(id)); }
+int box(qx_text_id id) { return standard_error(qx_lang_string(id)); }
 }  // namespace
 
-int error_not_enough_teams() { return box(166); }
-int error_not_enough_big_data() { return box(167); }
-int error_graphics_init_failed() { return box(168); }
-int error_no_network_support() { return box(169); }
-int error_unable_to_connect() { return box(170); }
-int error_not_a_ondrel_server() { return box(171); }
-int error_wrong_version() { return box(172); }
-int error_network_problem() { return box(173); }
-int error_cant_send_map() { return box(174); }
-int error_cant_receive_map() { return box(175); }
-int error_server_full() { return box(176); }
-int error_bad_password() { return box(177); }
-int error_bad_config_range() { return box(178); }
+int error_not_enough_teams() { return box(QX_TEXT_ERROR_NOT_ENOUGH_TEAMS); }
+int error_not_enough_big_data() { return box(QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA); }
+int error_graphics_init_failed() { return box(QX_TEXT_ERROR_GRAPHICS_INIT_FAILED); }
+int error_no_network_support() { return box(QX_TEXT_ERROR_NO_NETWORK_SUPPORT); }
+int error_unable_to_connect() { return box(QX_TEXT_ERROR_UNABLE_TO_CONNECT); }
+int error_not_a_ondrel_server() { return box(QX_TEXT_ERROR_NOT_A_ONDREL_SERVER); }
+int error_wrong_version() { return box(QX_TEXT_ERROR_WRONG_VERSION); }
+int error_network_problem() { return box(QX_TEXT_ERROR_NETWORK_PROBLEM); }
+int error_cant_send_map() { return box(QX_TEXT_ERROR_CANT_SEND_MAP); }
+int error_cant_receive_map() { return box(QX_TEXT_ERROR_CANT_RECEIVE_MAP); }
+int error_server_full() { return box(QX_TEXT_ERROR_SERVER_FULL); }
+int error_bad_password() { return box(QX_TEXT_ERROR_BAD_PASSWORD); }
+int error_bad_config_range() { return box(QX_TEXT_ERROR_BAD_CONFIG_RANGE); }

@@ -8,10 +8,10 @@
 int confirm_quit() {
   DIALOG items[3] = {};
   standard_button(&items[0], 0, 0, 2, 1);
-  items[0].dp = const_cast<char *>(qx_lang_string(13));
+  items[0].dp = const_cast<char *>(qx_lang_string(QX_TEXT_QUIT_EXIT_TO_DOS));
   items[0].key = 'q';
   standard_button(&items[1], 1, 0, 2, 1);
-  items[1].dp = const_cast<char *>(qx_lang_string(16));
+  items[1].dp = const_cast<char *>(qx_lang_string(QX_TEXT_QUIT_BACK_TO_QX));
   items[1].key = 'w';
   return my_do_dialog(items, 0) == 0 ? 1 : 0;
 }

@@ -30,7 +30,7 @@ void qx_lang_init() {
   qx_langpl_init();
 }
 
-const char *qx_lang_string(int id) {
+const char *qx_lang_string(qx_text_id id) {
   int lang = CONFIG_LANGUAGE;
   if (lang == QX_LANG_AUTOMATIC) lang = QX_LANG_ENGLISH;
   if (lang < 0 || lang >= QX_LANG_NUMBER) return UNKNOWN;
@@ -39,7 +39,7 @@ const char *qx_lang_string(int id) {
 
 const char *qx_lang_language(int k) {
   if (static_cast<unsigned>(k) >= static_cast<unsigned>(QX_LANG_NUMBER)) return UNKNOWN;
-  return or_unknown(LOOKUP[k](0));
+  return or_unknown(LOOKUP[k](QX_TEXT_LANGUAGE_NAME));
 }
 
 int qx_lang_auto() { return QX_LANG_ENGLISH; }

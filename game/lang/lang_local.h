@@ -2,7 +2,19 @@
 // tests include this; everyone else goes through lang.h.
 #pragma once
 
+#include <array>
+
 #include "game/lang/lang.h"
+
+// One language's texts by id. Each module builds its table at compile time, filling every entry
+// by name, and copies it into the table that lookups read when its fill function runs.
+using qx_lang_table = std::array<const char *, QX_LANG_TEXT_NUMBER>;
+
+constexpr bool qx_lang_complete(const qx_lang_table &t) {
+  for (const char *text : t)
+    if (text == nullptr) return false;
+  return true;
+}
 
 // The language modules. Each lookup answers its module's marker ("??? en", "??? fr",
 // "??? de"; Danish and Polish answer "??? en") for a bad id or before its fill has run.

@@ -3,7 +3,7 @@
 
 namespace {
 
-const char *QX_LANGDE_DATA[QX_LANG_TEXT_NUMBER];
+qx_lang_table QX_LANGDE_DATA{};  // null until the fill
 
 const char CREDITS[] =
     "Idee:\nBrakka\n\n"
@@ -382,206 +382,219 @@ const char *const MARKER = "??? de";
 
 }  // namespace
 
-void qx_langde_init() {
-  auto &t = QX_LANGDE_DATA;
-  t[0] = "Deutsch";
-  t[1] = "Ondrel " QX_VERSION;
-  t[2] = CREDITS;
-  t[3] = RIGHTS;
-  t[4] = LICENSE;
-  t[5] = VERSION;
-  t[6] = "Spielen";
-  t[7] = "Netzspiel";
-  t[8] = "Karte";
-  t[9] = "Teams";
-  t[10] = "Optionen";
-  t[11] = "Ueber";
-  t[12] = "Beenden";
-  t[13] = "Zurueck zu DOS";
-  t[14] = "Beenden";
-  t[15] = "Beenden";
-  t[16] = "Zurueck zu QX";
-  t[17] = "Beenden";
-  t[18] = "Zurueck";
-  t[19] = "Spielen";
-  t[20] = "Menue";
-  t[21] = "Macht euch bereit!";
-  t[22] = "Spiel starten";
-  t[23] = "Serveradresse";
-  t[24] = "Serverport";
-  t[25] = "Internetspiele suchen";
-  t[26] = "Passwort (*)";
-  t[27] = "(*) ACHTUNG! Waehlen Sie ein schwaches Passwort wie \"hallo\": es wird auf der "
-          "Festplatte gespeichert und im Klartext an den Server geschickt.";
-  t[28] = "Automatisch";
-  t[29] = "Aus";
-  t[30] = "Mensch";
-  t[31] = "CPU";
-  t[32] = "Grafik";
-  t[33] = "Ton";
-  t[34] = "Regeln";
-  t[35] = "Tempo";
-  t[36] = "Steuerung";
-  t[37] = "Sprache";
-  t[38] = "Standard";
-  t[39] = "Spiel";
-  t[40] = "Menue";
-  t[41] = "An";
-  t[42] = "Aus";
-  t[43] = "Vollbild";
-  t[44] = "Fenster";
-  t[45] = "Erweitert";
-  t[46] = "Videomodus";
-  t[47] = "Helligkeit";
-  t[48] = "Sichtfenster";
-  t[49] = "Seitenwechsel";
-  t[50] = "Wellen (F4)";
-  t[51] = "Effekte";
-  t[52] = "Klick";
-  t[53] = "Wasser Spiel";
-  t[54] = "Wasser Menue";
-  t[55] = "Musik";
-  t[56] = "Zeit";
-  t[57] = "Erweitert";
-  t[58] = "Armeegroesse";
-  t[59] = "Cursor";
-  t[60] = "Standard";
-  t[61] = "Min ";
-  t[62] = "Angriff";
-  t[63] = "Verteidigung";
-  t[64] = "Grundenergie";
-  t[65] = "Siegerhilfe";
-  t[66] = "CPU-Staerke";
-  t[67] = "CPU gegen Mensch";
-  t[68] = "Immer";
-  t[69] = "Zufall";
-  t[70] = "Nie";
-  t[71] = "Algorithmus";
-  t[72] = "Assembler";
-  t[73] = "Portables C++";
-  t[74] = "Netz-Bots erlauben";
-  t[75] = "Ja";
-  t[76] = "Nein";
-  t[77] = "Bilder/s";
-  t[78] = "Bilder/s unbegrenzt";
-  t[79] = "Runden/s";
-  t[80] = "Runden/s unbegrenzt";
-  t[81] = "Joystick";
-  t[82] = "Aus";
-  t[83] = "2 Joysticks";
-  t[84] = "4 Knoepfe";
-  t[85] = "Standard";
-  t[86] = "Mausempfindlichkeit im Spiel";
-  t[87] = "Mitwirkende";
-  t[88] = "Rechte";
-  t[89] = "Lizenz";
-  t[90] = "Version";
-  t[91] = "Aktualisieren";
-  t[92] = "Beitreten";
-  t[93] = "Port";
-  t[94] = "Passwort";
-  t[95] = "ja";
-  t[96] = "nein";
-  t[97] = "Laufzeit";
-  t[98] = "Tage";
-  t[99] = "Tag";
-  t[100] = "h";
-  t[101] = "min";
-  t[102] = "s";
-  t[103] = "Unerreichbar";
-  t[104] = "Ping";
-  t[105] = "ms";
-  t[106] = "Ampli";
-  t[107] = "Anzahl";
-  t[108] = "Tempo";
-  t[109] = "WX";
-  t[110] = "HY";
-  t[111] = "WY";
-  t[112] = "HX";
-  t[113] = "Jetzt starten";
-  t[114] = "Warte...";
-  t[115] = "Warte auf ";
-  t[116] = " Team(s)";
-  t[117] = "Nachricht senden";
-  t[118] = "Verbinden";
-  t[119] = "Ping";
-  t[120] = "Programm pruefen";
-  t[121] = "Version pruefen";
-  t[122] = "Passwort";
-  t[123] = "Freie Teams?";
-  t[124] = "Teams reservieren";
-  t[125] = "Konfig senden";
-  t[126] = "Karte senden";
-  t[127] = "Warte...";
-  t[128] = "Wer spielt?";
-  t[129] = "Konfig empfangen";
-  t[130] = "Karte empfangen";
-  t[131] = "Standardtextur verwenden";
-  t[132] = "An";
-  t[133] = "Aus";
-  t[134] = "Zufallskarte";
-  t[135] = "Bilder/s ";
-  t[136] = "Runden/s ";
-  t[137] = "% Rechnen ";
-  t[138] = "% Anzeige ";
-  t[139] = "Zeit Gradient ";
-  t[140] = "Zeit Armeezug ";
-  t[141] = "Zeit Anzeige ";
-  t[142] = "Zeit Seitenwechsel ";
-  t[143] = "Zeit sonst. Rechnen ";
-  t[144] = "Gesamtzeit ";
-  t[145] = "Normale Anzeige";
-  t[146] = "Gradient 1";
-  t[147] = "Gradient 2";
-  t[148] = "Gradient 3";
-  t[149] = "Gradient 4";
-  t[150] = "Gradient 5";
-  t[151] = "Gradient 6";
-  t[152] = "Gittergroesse";
-  t[153] = "Gitterstruktur";
-  t[154] = "Pause aus";
-  t[155] = "Pause an";
-  t[156] = "Welleneffekte aus";
-  t[157] = "Welleneffekte an";
-  t[158] = "Videoaufnahme aus";
-  t[159] = "Videoaufnahme an";
-  t[160] = "Sieger";
-  t[161] = "Hintergrund: kein Speicher";
-  t[162] = "Anzeige: kein Speicher";
-  t[163] = "Gitter: kein Speicher";
-  t[164] = "Feld: kein Speicher";
-  t[165] = "Armee: kein Speicher";
-  t[166] = "Nicht genug Teams.\nSie muessen im Menue \"Teams\" mindestens 2 Teams auswaehlen.";
-  t[167] = "Nicht genug Speicher, um das Level aufzubauen.\n"
-         "Waehlen Sie ein kleineres Level oder lesen Sie die Dokumentation und probieren Sie "
-         "Kommandozeilenoptionen wie \"-mem n\".";
-  t[168] = "Grafikmodus kann nicht gestartet werden";
-  t[169] = "Keine Netzwerkunterstuetzung auf dieser Plattform.\nNur Windows und UNIX haben sie.";
-  t[170] = "Keine Verbindung zum Server moeglich.\n"
-         "Vielleicht ist er nicht richtig eingerichtet, oder Sie sitzen hinter einer "
-         "Firewall, die die Verbindung verbietet.";
-  t[171] = "Keine Verstaendigung mit dem Server moeglich.\nEs scheint kein Ondrel-Server zu sein.";
-  t[172] = "Falsche Client-/Serverversionen.\n"
-         "Server und Client muessen dieselbe Version haben (die Version dieses Clients ist "
-         "\"" QX_VERSION "\").";
-  t[173] = "Ein Netzwerkfehler ist aufgetreten.\n"
-         "Das passiert oft, wenn die Verbindung zum Server zu langsam ist oder einfach "
-         "abbricht.";
-  t[174] = "Die Karte kann nicht an den Server gesendet werden.";
-  t[175] = "Die Karte kann nicht vom Server empfangen werden.";
-  t[176] = "Dieser Server ist voll und nimmt zurzeit keine neuen Teams an.";
-  t[177] = "Falsches Passwort.";
-  t[178] = "Einer der Konfigurationsparameter liegt ausserhalb des erlaubten Bereichs. Entweder "
-         "gibt es einen Fehler im Spiel, oder jemand schummelt und/oder versucht, etwas zu "
-         "hacken.";
-  t[179] = "Initialisierung fehlgeschlagen.";
-  t[180] = "Nicht genug Speicher fuer Bitmaps.";
-  t[181] = "Nicht genug Speicher.";
-  t[182] = "Datendatei kann nicht geladen werden. Ist Ondrel wirklich richtig installiert?";
-  t[183] = "Eigene Daten koennen nicht geladen werden.";
-  t[184] = "Grafik kann nicht initialisiert werden.";
-  t[185] = SUCCESSOR_NOTICE;
-  t[186] = "OK";
-}
+namespace {
 
-const char *qx_langde_string(int id) { return qx_lang_lookup(QX_LANGDE_DATA, id, MARKER); }
+constexpr qx_lang_table TEXTS = [] {
+  qx_lang_table t{};
+  t[QX_TEXT_LANGUAGE_NAME] = "Deutsch";
+  t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
+  t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
+  t[QX_TEXT_ABOUT_RIGHTS_PAGE] = RIGHTS;
+  t[QX_TEXT_ABOUT_LICENSE_PAGE] = LICENSE;
+  t[QX_TEXT_ABOUT_VERSION_PAGE] = VERSION;
+  t[QX_TEXT_MAIN_PLAY] = "Spielen";
+  t[QX_TEXT_MAIN_NET_GAME] = "Netzspiel";
+  t[QX_TEXT_MAIN_MAP] = "Karte";
+  t[QX_TEXT_MAIN_TEAMS] = "Teams";
+  t[QX_TEXT_MAIN_OPTIONS] = "Optionen";
+  t[QX_TEXT_MAIN_ABOUT] = "Ueber";
+  t[QX_TEXT_UNUSED_EXIT_1] = "Beenden";
+  t[QX_TEXT_QUIT_EXIT_TO_DOS] = "Zurueck zu DOS";
+  t[QX_TEXT_UNUSED_EXIT_2] = "Beenden";
+  t[QX_TEXT_UNUSED_EXIT_3] = "Beenden";
+  t[QX_TEXT_QUIT_BACK_TO_QX] = "Zurueck zu QX";
+  t[QX_TEXT_QUICK_QUIT] = "Beenden";
+  t[QX_TEXT_QUICK_BACK] = "Zurueck";
+  t[QX_TEXT_QUICK_PLAY] = "Spielen";
+  t[QX_TEXT_QUICK_MAIN] = "Menue";
+  t[QX_TEXT_PLAY_GET_READY] = "Macht euch bereit!";
+  t[QX_TEXT_NETGAME_START] = "Spiel starten";
+  t[QX_TEXT_NETGAME_SERVER_ADDRESS] = "Serveradresse";
+  t[QX_TEXT_NETGAME_SERVER_PORT] = "Serverport";
+  t[QX_TEXT_NETGAME_SEARCH_INTERNET] = "Internetspiele suchen";
+  t[QX_TEXT_NETGAME_PASSWORD] = "Passwort (*)";
+  t[QX_TEXT_NETGAME_PASSWORD_WARNING] =
+      "(*) ACHTUNG! Waehlen Sie ein schwaches Passwort wie \"hallo\": es wird auf der "
+      "Festplatte gespeichert und im Klartext an den Server geschickt.";
+  t[QX_TEXT_LANGUAGE_AUTOMATIC] = "Automatisch";
+  t[QX_TEXT_TEAM_OFF] = "Aus";
+  t[QX_TEXT_TEAM_HUMAN] = "Mensch";
+  t[QX_TEXT_TEAM_CPU] = "CPU";
+  t[QX_TEXT_OPTIONS_GRAPHICS] = "Grafik";
+  t[QX_TEXT_OPTIONS_SOUND] = "Ton";
+  t[QX_TEXT_OPTIONS_RULES] = "Regeln";
+  t[QX_TEXT_OPTIONS_SPEEDS] = "Tempo";
+  t[QX_TEXT_OPTIONS_CONTROLS] = "Steuerung";
+  t[QX_TEXT_OPTIONS_LANGUAGE] = "Sprache";
+  t[QX_TEXT_OPTIONS_DEFAULTS] = "Standard";
+  t[QX_TEXT_GRAPHICS_GAME] = "Spiel";
+  t[QX_TEXT_GRAPHICS_MENU] = "Menue";
+  t[QX_TEXT_GRAPHICS_ON] = "An";
+  t[QX_TEXT_GRAPHICS_OFF] = "Aus";
+  t[QX_TEXT_GRAPHICS_FULLSCREEN] = "Vollbild";
+  t[QX_TEXT_GRAPHICS_WINDOWED] = "Fenster";
+  t[QX_TEXT_GRAPHICS_ADVANCED] = "Erweitert";
+  t[QX_TEXT_GRAPHICS_VIDEO_MODE] = "Videomodus";
+  t[QX_TEXT_GRAPHICS_BRIGHTNESS] = "Helligkeit";
+  t[QX_TEXT_GRAPHICS_VIEWPORT_SIZE] = "Sichtfenster";
+  t[QX_TEXT_GRAPHICS_PAGE_FLIPPING] = "Seitenwechsel";
+  t[QX_TEXT_GRAPHICS_WAVES] = "Wellen (F4)";
+  t[QX_TEXT_SOUND_FX] = "Effekte";
+  t[QX_TEXT_SOUND_CLICK] = "Klick";
+  t[QX_TEXT_SOUND_GAME_WATER] = "Wasser Spiel";
+  t[QX_TEXT_SOUND_MENU_WATER] = "Wasser Menue";
+  t[QX_TEXT_SOUND_MUSIC] = "Musik";
+  t[QX_TEXT_RULES_TIME] = "Zeit";
+  t[QX_TEXT_RULES_ADVANCED] = "Erweitert";
+  t[QX_TEXT_RULES_ARMY_SIZE] = "Armeegroesse";
+  t[QX_TEXT_RULES_CURSOR] = "Cursor";
+  t[QX_TEXT_RULES_DEFAULTS] = "Standard";
+  t[QX_TEXT_RULES_MIN] = "Min ";
+  t[QX_TEXT_ADVANCED_ATTACK] = "Angriff";
+  t[QX_TEXT_ADVANCED_DEFENSE] = "Verteidigung";
+  t[QX_TEXT_ADVANCED_BASE_HEALTH] = "Grundenergie";
+  t[QX_TEXT_ADVANCED_WINNER_HELP] = "Siegerhilfe";
+  t[QX_TEXT_ADVANCED_CPU_STRENGTH] = "CPU-Staerke";
+  t[QX_TEXT_ADVANCED_CPU_VS_HUMAN] = "CPU gegen Mensch";
+  t[QX_TEXT_ADVANCED_ALWAYS] = "Immer";
+  t[QX_TEXT_ADVANCED_RANDOM] = "Zufall";
+  t[QX_TEXT_ADVANCED_NEVER] = "Nie";
+  t[QX_TEXT_ADVANCED_ALGORITHM] = "Algorithmus";
+  t[QX_TEXT_ADVANCED_ASSEMBLY] = "Assembler";
+  t[QX_TEXT_ADVANCED_PORTABLE] = "Portables C++";
+  t[QX_TEXT_ADVANCED_NET_BOTS] = "Netz-Bots erlauben";
+  t[QX_TEXT_ADVANCED_YES] = "Ja";
+  t[QX_TEXT_ADVANCED_NO] = "Nein";
+  t[QX_TEXT_SPEEDS_FRAMES_PER_SEC] = "Bilder/s";
+  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "Bilder/s unbegrenzt";
+  t[QX_TEXT_SPEEDS_ROUNDS_PER_SEC] = "Runden/s";
+  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "Runden/s unbegrenzt";
+  t[QX_TEXT_CONTROLS_JOYSTICK] = "Joystick";
+  t[QX_TEXT_CONTROLS_JOYSTICK_OFF] = "Aus";
+  t[QX_TEXT_CONTROLS_TWO_JOYSTICKS] = "2 Joysticks";
+  t[QX_TEXT_CONTROLS_FOUR_BUTTONS] = "4 Knoepfe";
+  t[QX_TEXT_CONTROLS_STANDARD] = "Standard";
+  t[QX_TEXT_CONTROLS_MOUSE_SENSIBILITY] = "Mausempfindlichkeit im Spiel";
+  t[QX_TEXT_ABOUT_CREDITS] = "Mitwirkende";
+  t[QX_TEXT_ABOUT_RIGHTS] = "Rechte";
+  t[QX_TEXT_ABOUT_LICENSE] = "Lizenz";
+  t[QX_TEXT_ABOUT_VERSION] = "Version";
+  t[QX_TEXT_INTERNET_REFRESH] = "Aktualisieren";
+  t[QX_TEXT_INTERNET_JOIN_NOW] = "Beitreten";
+  t[QX_TEXT_INTERNET_PORT] = "Port";
+  t[QX_TEXT_INTERNET_PASSWORD] = "Passwort";
+  t[QX_TEXT_INTERNET_YES] = "ja";
+  t[QX_TEXT_INTERNET_NO] = "nein";
+  t[QX_TEXT_INTERNET_UPTIME] = "Laufzeit";
+  t[QX_TEXT_INTERNET_DAYS] = "Tage";
+  t[QX_TEXT_INTERNET_DAY] = "Tag";
+  t[QX_TEXT_INTERNET_HOURS] = "h";
+  t[QX_TEXT_INTERNET_MINUTES] = "min";
+  t[QX_TEXT_INTERNET_SECONDS] = "s";
+  t[QX_TEXT_INTERNET_UNREACHABLE] = "Unerreichbar";
+  t[QX_TEXT_INTERNET_PING] = "Ping";
+  t[QX_TEXT_INTERNET_MS] = "ms";
+  t[QX_TEXT_WAVE_AMPLI] = "Ampli";
+  t[QX_TEXT_WAVE_NUMBER] = "Anzahl";
+  t[QX_TEXT_WAVE_SPEED] = "Tempo";
+  t[QX_TEXT_WAVE_WX] = "WX";
+  t[QX_TEXT_WAVE_HY] = "HY";
+  t[QX_TEXT_WAVE_WY] = "WY";
+  t[QX_TEXT_WAVE_HX] = "HX";
+  t[QX_TEXT_LOBBY_START_NOW] = "Jetzt starten";
+  t[QX_TEXT_LOBBY_WAITING] = "Warte...";
+  t[QX_TEXT_LOBBY_WAITING_FOR] = "Warte auf ";
+  t[QX_TEXT_LOBBY_TEAMS] = " Team(s)";
+  t[QX_TEXT_LOBBY_SEND_MESSAGE] = "Nachricht senden";
+  t[QX_TEXT_NET_CONNECT] = "Verbinden";
+  t[QX_TEXT_NET_PING] = "Ping";
+  t[QX_TEXT_NET_CHECK_PROGRAM] = "Programm pruefen";
+  t[QX_TEXT_NET_CHECK_VERSION] = "Version pruefen";
+  t[QX_TEXT_NET_PASSWORD] = "Passwort";
+  t[QX_TEXT_NET_FREE_TEAMS] = "Freie Teams?";
+  t[QX_TEXT_NET_RESERVE_TEAMS] = "Teams reservieren";
+  t[QX_TEXT_NET_SEND_CONFIG] = "Konfig senden";
+  t[QX_TEXT_NET_SEND_MAP] = "Karte senden";
+  t[QX_TEXT_NET_WAITING] = "Warte...";
+  t[QX_TEXT_NET_WHO_PLAYS] = "Wer spielt?";
+  t[QX_TEXT_NET_RECEIVE_CONFIG] = "Konfig empfangen";
+  t[QX_TEXT_NET_RECEIVE_MAP] = "Karte empfangen";
+  t[QX_TEXT_MAP_DEFAULT_TEXTURE] = "Standardtextur verwenden";
+  t[QX_TEXT_MAP_ON] = "An";
+  t[QX_TEXT_MAP_OFF] = "Aus";
+  t[QX_TEXT_MAP_RANDOM] = "Zufallskarte";
+  t[QX_TEXT_DEBUG_FRAMES_PER_SEC] = "Bilder/s ";
+  t[QX_TEXT_DEBUG_ROUNDS_PER_SEC] = "Runden/s ";
+  t[QX_TEXT_DEBUG_CALC_SHARE] = "% Rechnen ";
+  t[QX_TEXT_DEBUG_DISPLAY_SHARE] = "% Anzeige ";
+  t[QX_TEXT_DEBUG_SPREAD_GRAD_TIME] = "Zeit Gradient ";
+  t[QX_TEXT_DEBUG_MOVE_ARMY_TIME] = "Zeit Armeezug ";
+  t[QX_TEXT_DEBUG_DISPLAY_TIME] = "Zeit Anzeige ";
+  t[QX_TEXT_DEBUG_FLIP_TIME] = "Zeit Seitenwechsel ";
+  t[QX_TEXT_DEBUG_OTHER_CALC_TIME] = "Zeit sonst. Rechnen ";
+  t[QX_TEXT_DEBUG_GLOBAL_TIME] = "Gesamtzeit ";
+  t[QX_TEXT_DEBUG_STANDARD_DISPLAY] = "Normale Anzeige";
+  t[QX_TEXT_DEBUG_GRADIENT_1] = "Gradient 1";
+  t[QX_TEXT_DEBUG_GRADIENT_2] = "Gradient 2";
+  t[QX_TEXT_DEBUG_GRADIENT_3] = "Gradient 3";
+  t[QX_TEXT_DEBUG_GRADIENT_4] = "Gradient 4";
+  t[QX_TEXT_DEBUG_GRADIENT_5] = "Gradient 5";
+  t[QX_TEXT_DEBUG_GRADIENT_6] = "Gradient 6";
+  t[QX_TEXT_DEBUG_MESH_SIZE] = "Gittergroesse";
+  t[QX_TEXT_DEBUG_MESH_STRUCTURE] = "Gitterstruktur";
+  t[QX_TEXT_DEBUG_PAUSE_OFF] = "Pause aus";
+  t[QX_TEXT_DEBUG_PAUSE_ON] = "Pause an";
+  t[QX_TEXT_DEBUG_WAVES_OFF] = "Welleneffekte aus";
+  t[QX_TEXT_DEBUG_WAVES_ON] = "Welleneffekte an";
+  t[QX_TEXT_DEBUG_CAPTURE_OFF] = "Videoaufnahme aus";
+  t[QX_TEXT_DEBUG_CAPTURE_ON] = "Videoaufnahme an";
+  t[QX_TEXT_SCORE_WINNER] = "Sieger";
+  t[QX_TEXT_BATTLE_BACK_MEM_FAIL] = "Hintergrund: kein Speicher";
+  t[QX_TEXT_BATTLE_DISP_MEM_FAIL] = "Anzeige: kein Speicher";
+  t[QX_TEXT_BATTLE_MESH_MEM_FAIL] = "Gitter: kein Speicher";
+  t[QX_TEXT_BATTLE_AREA_MEM_FAIL] = "Feld: kein Speicher";
+  t[QX_TEXT_BATTLE_ARMY_MEM_FAIL] = "Armee: kein Speicher";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_TEAMS] =
+      "Nicht genug Teams.\nSie muessen im Menue \"Teams\" mindestens 2 Teams auswaehlen.";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA] = "Nicht genug Speicher, um das Level aufzubauen.\n"
+      "Waehlen Sie ein kleineres Level oder lesen Sie die Dokumentation und probieren Sie "
+      "Kommandozeilenoptionen wie \"-mem n\".";
+  t[QX_TEXT_ERROR_GRAPHICS_INIT_FAILED] = "Grafikmodus kann nicht gestartet werden";
+  t[QX_TEXT_ERROR_NO_NETWORK_SUPPORT] =
+      "Keine Netzwerkunterstuetzung auf dieser Plattform.\nNur Windows und UNIX haben sie.";
+  t[QX_TEXT_ERROR_UNABLE_TO_CONNECT] = "Keine Verbindung zum Server moeglich.\n"
+      "Vielleicht ist er nicht richtig eingerichtet, oder Sie sitzen hinter einer "
+      "Firewall, die die Verbindung verbietet.";
+  t[QX_TEXT_ERROR_NOT_A_ONDREL_SERVER] =
+      "Keine Verstaendigung mit dem Server moeglich.\nEs scheint kein Ondrel-Server zu sein.";
+  t[QX_TEXT_ERROR_WRONG_VERSION] = "Falsche Client-/Serverversionen.\n"
+      "Server und Client muessen dieselbe Version haben (die Version dieses Clients ist "
+      "\"" QX_VERSION "\").";
+  t[QX_TEXT_ERROR_NETWORK_PROBLEM] = "Ein Netzwerkfehler ist aufgetreten.\n"
+      "Das passiert oft, wenn die Verbindung zum Server zu langsam ist oder einfach "
+      "abbricht.";
+  t[QX_TEXT_ERROR_CANT_SEND_MAP] = "Die Karte kann nicht an den Server gesendet werden.";
+  t[QX_TEXT_ERROR_CANT_RECEIVE_MAP] = "Die Karte kann nicht vom Server empfangen werden.";
+  t[QX_TEXT_ERROR_SERVER_FULL] = "Dieser Server ist voll und nimmt zurzeit keine neuen Teams an.";
+  t[QX_TEXT_ERROR_BAD_PASSWORD] = "Falsches Passwort.";
+  t[QX_TEXT_ERROR_BAD_CONFIG_RANGE] =
+      "Einer der Konfigurationsparameter liegt ausserhalb des erlaubten Bereichs. Entweder "
+      "gibt es einen Fehler im Spiel, oder jemand schummelt und/oder versucht, etwas zu "
+      "hacken.";
+  t[QX_TEXT_UNUSED_INIT_FAILED] = "Initialisierung fehlgeschlagen.";
+  t[QX_TEXT_UNUSED_NO_BITMAP_MEMORY] = "Nicht genug Speicher fuer Bitmaps.";
+  t[QX_TEXT_UNUSED_NO_MEMORY] = "Nicht genug Speicher.";
+  t[QX_TEXT_UNUSED_DATAFILE_FAILED] = "Datendatei kann nicht geladen werden. Ist Ondrel wirklich richtig installiert?";
+  t[QX_TEXT_UNUSED_CUSTOM_DATA_FAILED] = "Eigene Daten koennen nicht geladen werden.";
+  t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Grafik kann nicht initialisiert werden.";
+  t[QX_TEXT_SUCCESSOR_NOTICE] = SUCCESSOR_NOTICE;
+  t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  return t;
+}();
+static_assert(qx_lang_complete(TEXTS), "every German text is set");
+
+}  // namespace
+
+void qx_langde_init() { QX_LANGDE_DATA = TEXTS; }
+
+const char *qx_langde_string(int id) { return qx_lang_lookup(QX_LANGDE_DATA.data(), id, MARKER); }

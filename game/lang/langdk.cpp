@@ -3,7 +3,7 @@
 
 namespace {
 
-const char *QX_LANGDK_DATA[QX_LANG_TEXT_NUMBER];
+qx_lang_table QX_LANGDK_DATA{};  // null until the fill
 
 const char CREDITS[] =
     "Ide:\nBrakka\n\n"
@@ -357,203 +357,216 @@ const char *const MARKER = "??? en";
 
 }  // namespace
 
-void qx_langdk_init() {
-  auto &t = QX_LANGDK_DATA;
-  t[0] = "Dansk";
-  t[1] = "Ondrel " QX_VERSION;
-  t[2] = CREDITS;
-  t[3] = RIGHTS;
-  t[4] = LICENSE;
-  t[5] = VERSION;
-  t[6] = "Spil";
-  t[7] = "Netspil";
-  t[8] = "Kort";
-  t[9] = "Hold";
-  t[10] = "Opsaetning";
-  t[11] = "Om";
-  t[12] = "Afslut";
-  t[13] = "Afslut til DOS";
-  t[14] = "Afslut";
-  t[15] = "Afslut";
-  t[16] = "Tilbage til QX";
-  t[17] = "Afslut";
-  t[18] = "Tilbage";
-  t[19] = "Spil";
-  t[20] = "Menu";
-  t[21] = "Goer dig klar!";
-  t[22] = "Start spil";
-  t[23] = "Serveradresse";
-  t[24] = "Serverport";
-  t[25] = "Soeg efter internetspil";
-  t[26] = "Adgangskode (*)";
-  t[27] = "(*) ADVARSEL! Vaelg en svag adgangskode som \"hej\": den gemmes paa harddisken og "
-          "sendes til serveren som klartekst.";
-  t[28] = "Automatisk";
-  t[29] = "Fra";
-  t[30] = "Menneske";
-  t[31] = "CPU";
-  t[32] = "Grafik";
-  t[33] = "Lyd";
-  t[34] = "Regler";
-  t[35] = "Hastighed";
-  t[36] = "Styring";
-  t[37] = "Sprog";
-  t[38] = "Standard";
-  t[39] = "Spil";
-  t[40] = "Menu";
-  t[41] = "Til";
-  t[42] = "Fra";
-  t[43] = "Fuld skaerm";
-  t[44] = "Vindue";
-  t[45] = "Avanceret";
-  t[46] = "Videotilstand";
-  t[47] = "Lysstyrke";
-  t[48] = "Synsfelt";
-  t[49] = "Sideskift";
-  t[50] = "Boelger (F4)";
-  t[51] = "Lydeffekter";
-  t[52] = "Klik";
-  t[53] = "Vand i spil";
-  t[54] = "Vand i menu";
-  t[55] = "Musik";
-  t[56] = "Tid";
-  t[57] = "Avanceret";
-  t[58] = "Haerstoerrelse";
-  t[59] = "Markoer";
-  t[60] = "Standard";
-  t[61] = "Min ";
-  t[62] = "Angreb";
-  t[63] = "Forsvar";
-  t[64] = "Grundhelbred";
-  t[65] = "Vinderhjaelp";
-  t[66] = "CPU-styrke";
-  t[67] = "CPU mod menneske";
-  t[68] = "Altid";
-  t[69] = "Tilfaeldig";
-  t[70] = "Aldrig";
-  t[71] = "Algoritme";
-  t[72] = "Assembler";
-  t[73] = "Portabel C++";
-  t[74] = "Tillad netbotter";
-  t[75] = "Ja";
-  t[76] = "Nej";
-  t[77] = "billeder/s";
-  t[78] = "Ingen billedgraense";
-  t[79] = "runder/s";
-  t[80] = "Ingen rundegraense";
-  t[81] = "Joystick";
-  t[82] = "Fra";
-  t[83] = "2 joysticks";
-  t[84] = "4 knapper";
-  t[85] = "Standard";
-  t[86] = "Musefoelsomhed i spillet";
-  t[87] = "Medvirkende";
-  t[88] = "Ophavsret";
-  t[89] = "Licens";
-  t[90] = "Version";
-  t[91] = "Opdater";
-  t[92] = "Deltag nu";
-  t[93] = "Port";
-  t[94] = "Adgangskode";
-  t[95] = "ja";
-  t[96] = "nej";
-  t[97] = "Oppetid";
-  t[98] = "dage";
-  t[99] = "dag";
-  t[100] = "t";
-  t[101] = "min";
-  t[102] = "sek";
-  t[103] = "Utilgaengelig";
-  t[104] = "Ping";
-  t[105] = "ms";
-  t[106] = "Ampli";
-  t[107] = "Antal";
-  t[108] = "Fart";
-  t[109] = "WX";
-  t[110] = "HY";
-  t[111] = "WY";
-  t[112] = "HX";
-  t[113] = "Start nu";
-  t[114] = "Venter...";
-  t[115] = "Venter paa ";
-  t[116] = " hold";
-  t[117] = "Send besked";
-  t[118] = "Forbind";
-  t[119] = "Ping";
-  t[120] = "Tjek program";
-  t[121] = "Tjek version";
-  t[122] = "Adgangskode";
-  t[123] = "Ledige hold?";
-  t[124] = "Reserver hold";
-  t[125] = "Send opsaetning";
-  t[126] = "Send kort";
-  t[127] = "Venter...";
-  t[128] = "Hvem spiller?";
-  t[129] = "Modtag opsaetning";
-  t[130] = "Modtag kort";
-  t[131] = "Brug standardtekstur";
-  t[132] = "Til";
-  t[133] = "Fra";
-  t[134] = "Tilfaeldigt kort";
-  t[135] = "billeder/s ";
-  t[136] = "runder/s ";
-  t[137] = "% beregning ";
-  t[138] = "% visning ";
-  t[139] = "Tid for gradient ";
-  t[140] = "Tid for haerflytning ";
-  t[141] = "Tid for visning ";
-  t[142] = "Tid for sideskift ";
-  t[143] = "Anden beregningstid ";
-  t[144] = "Samlet tid ";
-  t[145] = "Normal visning";
-  t[146] = "Gradient 1";
-  t[147] = "Gradient 2";
-  t[148] = "Gradient 3";
-  t[149] = "Gradient 4";
-  t[150] = "Gradient 5";
-  t[151] = "Gradient 6";
-  t[152] = "Maskestoerrelse";
-  t[153] = "Maskestruktur";
-  t[154] = "Pause fra";
-  t[155] = "Pause til";
-  t[156] = "Boelgeeffekter fra";
-  t[157] = "Boelgeeffekter til";
-  t[158] = "Videooptagelse fra";
-  t[159] = "Videooptagelse til";
-  t[160] = "Vinder";
-  t[161] = "Baggrund: ikke nok hukommelse";
-  t[162] = "Visning: ikke nok hukommelse";
-  t[163] = "Maske: ikke nok hukommelse";
-  t[164] = "Omraade: ikke nok hukommelse";
-  t[165] = "Haer: ikke nok hukommelse";
-  t[166] = "For faa hold.\nDu skal vaelge mindst 2 hold i menuen \"Hold\".";
-  t[167] = "Ikke nok hukommelse til at udvide banen.\n"
-         "Vaelg en mindre bane, eller laes dokumentationen og proev kommandolinjetilvalg som "
-         "\"-mem n\".";
-  t[168] = "Kan ikke starte grafiktilstand";
-  t[169] = "Ingen netvaerksunderstoettelse paa denne platform.\nKun Windows og UNIX har det.";
-  t[170] = "Kan ikke forbinde til serveren.\n"
-         "Maaske er den ikke sat korrekt op, eller du er bag en firewall, der forbyder "
-         "forbindelsen.";
-  t[171] = "Kan ikke kommunikere med serveren.\nDet ser ikke ud til at vaere en Ondrel-server.";
-  t[172] = "Forkerte klient/server-versioner.\n"
-         "Server og klient skal have samme version (denne klients version er \"" QX_VERSION "\").";
-  t[173] = "Der er opstaaet en netvaerksfejl.\n"
-         "Det sker ofte, naar forbindelsen til serveren er for langsom eller simpelthen tabt.";
-  t[174] = "Kan ikke sende kortet til serveren.";
-  t[175] = "Kan ikke modtage kortet fra serveren.";
-  t[176] = "Denne server er fuld og tager ikke imod nye hold lige nu.";
-  t[177] = "Forkert adgangskode.";
-  t[178] = "En af opsaetningsparametrene er uden for det tilladte omraade. Enten er der en fejl "
-         "i spillet, eller nogen snyder og/eller proever at hacke noget.";
-  t[179] = "Initialisering mislykkedes.";
-  t[180] = "Ikke nok hukommelse til bitmaps.";
-  t[181] = "Ikke nok hukommelse.";
-  t[182] = "Kan ikke indlaese datafilen. Er du sikker paa, at Ondrel er installeret korrekt?";
-  t[183] = "Kan ikke indlaese brugerdata.";
-  t[184] = "Kan ikke initialisere grafik.";
-  t[185] = QX_LANGEN_SUCCESSOR_NOTICE;
-  t[186] = "OK";
-}
+namespace {
 
-const char *qx_langdk_string(int id) { return qx_lang_lookup(QX_LANGDK_DATA, id, MARKER); }
+constexpr qx_lang_table TEXTS = [] {
+  qx_lang_table t{};
+  t[QX_TEXT_LANGUAGE_NAME] = "Dansk";
+  t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
+  t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
+  t[QX_TEXT_ABOUT_RIGHTS_PAGE] = RIGHTS;
+  t[QX_TEXT_ABOUT_LICENSE_PAGE] = LICENSE;
+  t[QX_TEXT_ABOUT_VERSION_PAGE] = VERSION;
+  t[QX_TEXT_MAIN_PLAY] = "Spil";
+  t[QX_TEXT_MAIN_NET_GAME] = "Netspil";
+  t[QX_TEXT_MAIN_MAP] = "Kort";
+  t[QX_TEXT_MAIN_TEAMS] = "Hold";
+  t[QX_TEXT_MAIN_OPTIONS] = "Opsaetning";
+  t[QX_TEXT_MAIN_ABOUT] = "Om";
+  t[QX_TEXT_UNUSED_EXIT_1] = "Afslut";
+  t[QX_TEXT_QUIT_EXIT_TO_DOS] = "Afslut til DOS";
+  t[QX_TEXT_UNUSED_EXIT_2] = "Afslut";
+  t[QX_TEXT_UNUSED_EXIT_3] = "Afslut";
+  t[QX_TEXT_QUIT_BACK_TO_QX] = "Tilbage til QX";
+  t[QX_TEXT_QUICK_QUIT] = "Afslut";
+  t[QX_TEXT_QUICK_BACK] = "Tilbage";
+  t[QX_TEXT_QUICK_PLAY] = "Spil";
+  t[QX_TEXT_QUICK_MAIN] = "Menu";
+  t[QX_TEXT_PLAY_GET_READY] = "Goer dig klar!";
+  t[QX_TEXT_NETGAME_START] = "Start spil";
+  t[QX_TEXT_NETGAME_SERVER_ADDRESS] = "Serveradresse";
+  t[QX_TEXT_NETGAME_SERVER_PORT] = "Serverport";
+  t[QX_TEXT_NETGAME_SEARCH_INTERNET] = "Soeg efter internetspil";
+  t[QX_TEXT_NETGAME_PASSWORD] = "Adgangskode (*)";
+  t[QX_TEXT_NETGAME_PASSWORD_WARNING] =
+      "(*) ADVARSEL! Vaelg en svag adgangskode som \"hej\": den gemmes paa harddisken og "
+      "sendes til serveren som klartekst.";
+  t[QX_TEXT_LANGUAGE_AUTOMATIC] = "Automatisk";
+  t[QX_TEXT_TEAM_OFF] = "Fra";
+  t[QX_TEXT_TEAM_HUMAN] = "Menneske";
+  t[QX_TEXT_TEAM_CPU] = "CPU";
+  t[QX_TEXT_OPTIONS_GRAPHICS] = "Grafik";
+  t[QX_TEXT_OPTIONS_SOUND] = "Lyd";
+  t[QX_TEXT_OPTIONS_RULES] = "Regler";
+  t[QX_TEXT_OPTIONS_SPEEDS] = "Hastighed";
+  t[QX_TEXT_OPTIONS_CONTROLS] = "Styring";
+  t[QX_TEXT_OPTIONS_LANGUAGE] = "Sprog";
+  t[QX_TEXT_OPTIONS_DEFAULTS] = "Standard";
+  t[QX_TEXT_GRAPHICS_GAME] = "Spil";
+  t[QX_TEXT_GRAPHICS_MENU] = "Menu";
+  t[QX_TEXT_GRAPHICS_ON] = "Til";
+  t[QX_TEXT_GRAPHICS_OFF] = "Fra";
+  t[QX_TEXT_GRAPHICS_FULLSCREEN] = "Fuld skaerm";
+  t[QX_TEXT_GRAPHICS_WINDOWED] = "Vindue";
+  t[QX_TEXT_GRAPHICS_ADVANCED] = "Avanceret";
+  t[QX_TEXT_GRAPHICS_VIDEO_MODE] = "Videotilstand";
+  t[QX_TEXT_GRAPHICS_BRIGHTNESS] = "Lysstyrke";
+  t[QX_TEXT_GRAPHICS_VIEWPORT_SIZE] = "Synsfelt";
+  t[QX_TEXT_GRAPHICS_PAGE_FLIPPING] = "Sideskift";
+  t[QX_TEXT_GRAPHICS_WAVES] = "Boelger (F4)";
+  t[QX_TEXT_SOUND_FX] = "Lydeffekter";
+  t[QX_TEXT_SOUND_CLICK] = "Klik";
+  t[QX_TEXT_SOUND_GAME_WATER] = "Vand i spil";
+  t[QX_TEXT_SOUND_MENU_WATER] = "Vand i menu";
+  t[QX_TEXT_SOUND_MUSIC] = "Musik";
+  t[QX_TEXT_RULES_TIME] = "Tid";
+  t[QX_TEXT_RULES_ADVANCED] = "Avanceret";
+  t[QX_TEXT_RULES_ARMY_SIZE] = "Haerstoerrelse";
+  t[QX_TEXT_RULES_CURSOR] = "Markoer";
+  t[QX_TEXT_RULES_DEFAULTS] = "Standard";
+  t[QX_TEXT_RULES_MIN] = "Min ";
+  t[QX_TEXT_ADVANCED_ATTACK] = "Angreb";
+  t[QX_TEXT_ADVANCED_DEFENSE] = "Forsvar";
+  t[QX_TEXT_ADVANCED_BASE_HEALTH] = "Grundhelbred";
+  t[QX_TEXT_ADVANCED_WINNER_HELP] = "Vinderhjaelp";
+  t[QX_TEXT_ADVANCED_CPU_STRENGTH] = "CPU-styrke";
+  t[QX_TEXT_ADVANCED_CPU_VS_HUMAN] = "CPU mod menneske";
+  t[QX_TEXT_ADVANCED_ALWAYS] = "Altid";
+  t[QX_TEXT_ADVANCED_RANDOM] = "Tilfaeldig";
+  t[QX_TEXT_ADVANCED_NEVER] = "Aldrig";
+  t[QX_TEXT_ADVANCED_ALGORITHM] = "Algoritme";
+  t[QX_TEXT_ADVANCED_ASSEMBLY] = "Assembler";
+  t[QX_TEXT_ADVANCED_PORTABLE] = "Portabel C++";
+  t[QX_TEXT_ADVANCED_NET_BOTS] = "Tillad netbotter";
+  t[QX_TEXT_ADVANCED_YES] = "Ja";
+  t[QX_TEXT_ADVANCED_NO] = "Nej";
+  t[QX_TEXT_SPEEDS_FRAMES_PER_SEC] = "billeder/s";
+  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "Ingen billedgraense";
+  t[QX_TEXT_SPEEDS_ROUNDS_PER_SEC] = "runder/s";
+  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "Ingen rundegraense";
+  t[QX_TEXT_CONTROLS_JOYSTICK] = "Joystick";
+  t[QX_TEXT_CONTROLS_JOYSTICK_OFF] = "Fra";
+  t[QX_TEXT_CONTROLS_TWO_JOYSTICKS] = "2 joysticks";
+  t[QX_TEXT_CONTROLS_FOUR_BUTTONS] = "4 knapper";
+  t[QX_TEXT_CONTROLS_STANDARD] = "Standard";
+  t[QX_TEXT_CONTROLS_MOUSE_SENSIBILITY] = "Musefoelsomhed i spillet";
+  t[QX_TEXT_ABOUT_CREDITS] = "Medvirkende";
+  t[QX_TEXT_ABOUT_RIGHTS] = "Ophavsret";
+  t[QX_TEXT_ABOUT_LICENSE] = "Licens";
+  t[QX_TEXT_ABOUT_VERSION] = "Version";
+  t[QX_TEXT_INTERNET_REFRESH] = "Opdater";
+  t[QX_TEXT_INTERNET_JOIN_NOW] = "Deltag nu";
+  t[QX_TEXT_INTERNET_PORT] = "Port";
+  t[QX_TEXT_INTERNET_PASSWORD] = "Adgangskode";
+  t[QX_TEXT_INTERNET_YES] = "ja";
+  t[QX_TEXT_INTERNET_NO] = "nej";
+  t[QX_TEXT_INTERNET_UPTIME] = "Oppetid";
+  t[QX_TEXT_INTERNET_DAYS] = "dage";
+  t[QX_TEXT_INTERNET_DAY] = "dag";
+  t[QX_TEXT_INTERNET_HOURS] = "t";
+  t[QX_TEXT_INTERNET_MINUTES] = "min";
+  t[QX_TEXT_INTERNET_SECONDS] = "sek";
+  t[QX_TEXT_INTERNET_UNREACHABLE] = "Utilgaengelig";
+  t[QX_TEXT_INTERNET_PING] = "Ping";
+  t[QX_TEXT_INTERNET_MS] = "ms";
+  t[QX_TEXT_WAVE_AMPLI] = "Ampli";
+  t[QX_TEXT_WAVE_NUMBER] = "Antal";
+  t[QX_TEXT_WAVE_SPEED] = "Fart";
+  t[QX_TEXT_WAVE_WX] = "WX";
+  t[QX_TEXT_WAVE_HY] = "HY";
+  t[QX_TEXT_WAVE_WY] = "WY";
+  t[QX_TEXT_WAVE_HX] = "HX";
+  t[QX_TEXT_LOBBY_START_NOW] = "Start nu";
+  t[QX_TEXT_LOBBY_WAITING] = "Venter...";
+  t[QX_TEXT_LOBBY_WAITING_FOR] = "Venter paa ";
+  t[QX_TEXT_LOBBY_TEAMS] = " hold";
+  t[QX_TEXT_LOBBY_SEND_MESSAGE] = "Send besked";
+  t[QX_TEXT_NET_CONNECT] = "Forbind";
+  t[QX_TEXT_NET_PING] = "Ping";
+  t[QX_TEXT_NET_CHECK_PROGRAM] = "Tjek program";
+  t[QX_TEXT_NET_CHECK_VERSION] = "Tjek version";
+  t[QX_TEXT_NET_PASSWORD] = "Adgangskode";
+  t[QX_TEXT_NET_FREE_TEAMS] = "Ledige hold?";
+  t[QX_TEXT_NET_RESERVE_TEAMS] = "Reserver hold";
+  t[QX_TEXT_NET_SEND_CONFIG] = "Send opsaetning";
+  t[QX_TEXT_NET_SEND_MAP] = "Send kort";
+  t[QX_TEXT_NET_WAITING] = "Venter...";
+  t[QX_TEXT_NET_WHO_PLAYS] = "Hvem spiller?";
+  t[QX_TEXT_NET_RECEIVE_CONFIG] = "Modtag opsaetning";
+  t[QX_TEXT_NET_RECEIVE_MAP] = "Modtag kort";
+  t[QX_TEXT_MAP_DEFAULT_TEXTURE] = "Brug standardtekstur";
+  t[QX_TEXT_MAP_ON] = "Til";
+  t[QX_TEXT_MAP_OFF] = "Fra";
+  t[QX_TEXT_MAP_RANDOM] = "Tilfaeldigt kort";
+  t[QX_TEXT_DEBUG_FRAMES_PER_SEC] = "billeder/s ";
+  t[QX_TEXT_DEBUG_ROUNDS_PER_SEC] = "runder/s ";
+  t[QX_TEXT_DEBUG_CALC_SHARE] = "% beregning ";
+  t[QX_TEXT_DEBUG_DISPLAY_SHARE] = "% visning ";
+  t[QX_TEXT_DEBUG_SPREAD_GRAD_TIME] = "Tid for gradient ";
+  t[QX_TEXT_DEBUG_MOVE_ARMY_TIME] = "Tid for haerflytning ";
+  t[QX_TEXT_DEBUG_DISPLAY_TIME] = "Tid for visning ";
+  t[QX_TEXT_DEBUG_FLIP_TIME] = "Tid for sideskift ";
+  t[QX_TEXT_DEBUG_OTHER_CALC_TIME] = "Anden beregningstid ";
+  t[QX_TEXT_DEBUG_GLOBAL_TIME] = "Samlet tid ";
+  t[QX_TEXT_DEBUG_STANDARD_DISPLAY] = "Normal visning";
+  t[QX_TEXT_DEBUG_GRADIENT_1] = "Gradient 1";
+  t[QX_TEXT_DEBUG_GRADIENT_2] = "Gradient 2";
+  t[QX_TEXT_DEBUG_GRADIENT_3] = "Gradient 3";
+  t[QX_TEXT_DEBUG_GRADIENT_4] = "Gradient 4";
+  t[QX_TEXT_DEBUG_GRADIENT_5] = "Gradient 5";
+  t[QX_TEXT_DEBUG_GRADIENT_6] = "Gradient 6";
+  t[QX_TEXT_DEBUG_MESH_SIZE] = "Maskestoerrelse";
+  t[QX_TEXT_DEBUG_MESH_STRUCTURE] = "Maskestruktur";
+  t[QX_TEXT_DEBUG_PAUSE_OFF] = "Pause fra";
+  t[QX_TEXT_DEBUG_PAUSE_ON] = "Pause til";
+  t[QX_TEXT_DEBUG_WAVES_OFF] = "Boelgeeffekter fra";
+  t[QX_TEXT_DEBUG_WAVES_ON] = "Boelgeeffekter til";
+  t[QX_TEXT_DEBUG_CAPTURE_OFF] = "Videooptagelse fra";
+  t[QX_TEXT_DEBUG_CAPTURE_ON] = "Videooptagelse til";
+  t[QX_TEXT_SCORE_WINNER] = "Vinder";
+  t[QX_TEXT_BATTLE_BACK_MEM_FAIL] = "Baggrund: ikke nok hukommelse";
+  t[QX_TEXT_BATTLE_DISP_MEM_FAIL] = "Visning: ikke nok hukommelse";
+  t[QX_TEXT_BATTLE_MESH_MEM_FAIL] = "Maske: ikke nok hukommelse";
+  t[QX_TEXT_BATTLE_AREA_MEM_FAIL] = "Omraade: ikke nok hukommelse";
+  t[QX_TEXT_BATTLE_ARMY_MEM_FAIL] = "Haer: ikke nok hukommelse";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_TEAMS] = "For faa hold.\nDu skal vaelge mindst 2 hold i menuen \"Hold\".";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA] = "Ikke nok hukommelse til at udvide banen.\n"
+      "Vaelg en mindre bane, eller laes dokumentationen og proev kommandolinjetilvalg som "
+      "\"-mem n\".";
+  t[QX_TEXT_ERROR_GRAPHICS_INIT_FAILED] = "Kan ikke starte grafiktilstand";
+  t[QX_TEXT_ERROR_NO_NETWORK_SUPPORT] =
+      "Ingen netvaerksunderstoettelse paa denne platform.\nKun Windows og UNIX har det.";
+  t[QX_TEXT_ERROR_UNABLE_TO_CONNECT] = "Kan ikke forbinde til serveren.\n"
+      "Maaske er den ikke sat korrekt op, eller du er bag en firewall, der forbyder "
+      "forbindelsen.";
+  t[QX_TEXT_ERROR_NOT_A_ONDREL_SERVER] =
+      "Kan ikke kommunikere med serveren.\nDet ser ikke ud til at vaere en Ondrel-server.";
+  t[QX_TEXT_ERROR_WRONG_VERSION] = "Forkerte klient/server-versioner.\n"
+      "Server og klient skal have samme version (denne klients version er \"" QX_VERSION "\").";
+  t[QX_TEXT_ERROR_NETWORK_PROBLEM] = "Der er opstaaet en netvaerksfejl.\n"
+      "Det sker ofte, naar forbindelsen til serveren er for langsom eller simpelthen tabt.";
+  t[QX_TEXT_ERROR_CANT_SEND_MAP] = "Kan ikke sende kortet til serveren.";
+  t[QX_TEXT_ERROR_CANT_RECEIVE_MAP] = "Kan ikke modtage kortet fra serveren.";
+  t[QX_TEXT_ERROR_SERVER_FULL] = "Denne server er fuld og tager ikke imod nye hold lige nu.";
+  t[QX_TEXT_ERROR_BAD_PASSWORD] = "Forkert adgangskode.";
+  t[QX_TEXT_ERROR_BAD_CONFIG_RANGE] =
+      "En af opsaetningsparametrene er uden for det tilladte omraade. Enten er der en fejl "
+      "i spillet, eller nogen snyder og/eller proever at hacke noget.";
+  t[QX_TEXT_UNUSED_INIT_FAILED] = "Initialisering mislykkedes.";
+  t[QX_TEXT_UNUSED_NO_BITMAP_MEMORY] = "Ikke nok hukommelse til bitmaps.";
+  t[QX_TEXT_UNUSED_NO_MEMORY] = "Ikke nok hukommelse.";
+  t[QX_TEXT_UNUSED_DATAFILE_FAILED] =
+      "Kan ikke indlaese datafilen. Er du sikker paa, at Ondrel er installeret korrekt?";
+  t[QX_TEXT_UNUSED_CUSTOM_DATA_FAILED] = "Kan ikke indlaese brugerdata.";
+  t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Kan ikke initialisere grafik.";
+  t[QX_TEXT_SUCCESSOR_NOTICE] = QX_LANGEN_SUCCESSOR_NOTICE;
+  t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  return t;
+}();
+static_assert(qx_lang_complete(TEXTS), "every Danish text is set");
+
+}  // namespace
+
+void qx_langdk_init() { QX_LANGDK_DATA = TEXTS; }
+
+const char *qx_langdk_string(int id) { return qx_lang_lookup(QX_LANGDK_DATA.data(), id, MARKER); }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const char *QX_LANGEN_DATA[QX_LANG_TEXT_NUMBER];
+qx_lang_table QX_LANGEN_DATA{};  // null until the fill
 
 const char CREDITS[] =
     "Idea:\nBrakka\n\n"
@@ -346,203 +346,214 @@ const char QX_LANGEN_SUCCESSOR_NOTICE[] =
     "This version stays available and may be played freely, but only major security holes "
     "will be fixed, and no major changes are to be expected.";
 
-void qx_langen_init() {
-  auto &t = QX_LANGEN_DATA;
-  t[0] = "English";
-  t[1] = "Ondrel " QX_VERSION;
-  t[2] = CREDITS;
-  t[3] = RIGHTS;
-  t[4] = QX_LANGEN_LICENSE;
-  t[5] = VERSION;
-  t[6] = "Play";
-  t[7] = "Net game";
-  t[8] = "Map";
-  t[9] = "Teams";
-  t[10] = "Options";
-  t[11] = "About";
-  t[12] = "Exit";
-  t[13] = "Exit to DOS";
-  t[14] = "Exit";
-  t[15] = "Exit";
-  t[16] = "Back to QX";
-  t[17] = "Quit";
-  t[18] = "Back";
-  t[19] = "Play";
-  t[20] = "Main";
-  t[21] = "Get ready!";
-  t[22] = "Start game";
-  t[23] = "Server addr";
-  t[24] = "Server port";
-  t[25] = "Search for internet games";
-  t[26] = "Password (*)";
-  t[27] = "(*) WARNING! Choose a weak password, such as \"hello\": it is stored on the hard "
-         "drive and sent to the server as plain text.";
-  t[28] = "Automatic";
-  t[29] = "Off";
-  t[30] = "Human";
-  t[31] = "Cpu";
-  t[32] = "Graphics";
-  t[33] = "Sound";
-  t[34] = "Rules";
-  t[35] = "Speeds";
-  t[36] = "Controls";
-  t[37] = "Language";
-  t[38] = "Defaults";
-  t[39] = "Game";
-  t[40] = "Menu";
-  t[41] = "On";
-  t[42] = "Off";
-  t[43] = "Fullscreen";
-  t[44] = "Windowed";
-  t[45] = "Advanced";
-  t[46] = "Video mode";
-  t[47] = "Brightness";
-  t[48] = "Viewport size";
-  t[49] = "Page flipping";
-  t[50] = "Waves (F4)";
-  t[51] = "Sound fx";
-  t[52] = "Click";
-  t[53] = "Game water";
-  t[54] = "Menu water";
-  t[55] = "Music";
-  t[56] = "Time";
-  t[57] = "Advanced";
-  t[58] = "Army size";
-  t[59] = "Cursor";
-  t[60] = "Defaults";
-  t[61] = "Min ";
-  t[62] = "Attack";
-  t[63] = "Defense";
-  t[64] = "Base health";
-  t[65] = "Winner help";
-  t[66] = "CPU strength";
-  t[67] = "CPU vs human";
-  t[68] = "Always";
-  t[69] = "Random";
-  t[70] = "Never";
-  t[71] = "Algorithm";
-  t[72] = "Assembly";
-  t[73] = "Portable C++";
-  t[74] = "Allow net bots";
-  t[75] = "Yes";
-  t[76] = "No";
-  t[77] = "frames/s";
-  t[78] = "No fps limit";
-  t[79] = "rounds/s";
-  t[80] = "No rps limit";
-  t[81] = "Joystick";
-  t[82] = "Off";
-  t[83] = "2 joysticks";
-  t[84] = "4 buttons";
-  t[85] = "Standard";
-  t[86] = "In-game mouse sensibility";
-  t[87] = "Credits";
-  t[88] = "Copyright";
-  t[89] = "License";
-  t[90] = "Version";
-  t[91] = "Refresh";
-  t[92] = "Join now";
-  t[93] = "Port";
-  t[94] = "Password";
-  t[95] = "yes";
-  t[96] = "no";
-  t[97] = "Uptime";
-  t[98] = "days";
-  t[99] = "day";
-  t[100] = "h";
-  t[101] = "min";
-  t[102] = "sec";
-  t[103] = "Unreachable";
-  t[104] = "Ping";
-  t[105] = "ms";
-  t[106] = "Ampli";
-  t[107] = "Number";
-  t[108] = "Speed";
-  t[109] = "WX";
-  t[110] = "HY";
-  t[111] = "WY";
-  t[112] = "HX";
-  t[113] = "Start now";
-  t[114] = "Waiting...";
-  t[115] = "Waiting for ";
-  t[116] = " team(s)";
-  t[117] = "Send message";
-  t[118] = "Connect";
-  t[119] = "Ping";
-  t[120] = "Check program";
-  t[121] = "Check version";
-  t[122] = "Password";
-  t[123] = "Free teams?";
-  t[124] = "Reserve teams";
-  t[125] = "Send config";
-  t[126] = "Send map";
-  t[127] = "Waiting...";
-  t[128] = "Who plays?";
-  t[129] = "Receive config";
-  t[130] = "Receive map";
-  t[131] = "Use default texture";
-  t[132] = "On";
-  t[133] = "Off";
-  t[134] = "Random map";
-  t[135] = "frames/s ";
-  t[136] = "rounds/s ";
-  t[137] = "% calc ";
-  t[138] = "% display ";
-  t[139] = "Spread grad time ";
-  t[140] = "Move army time ";
-  t[141] = "Display time ";
-  t[142] = "Flip time ";
-  t[143] = "Other calc time ";
-  t[144] = "Global time ";
-  t[145] = "Standard display";
-  t[146] = "Gradient 1";
-  t[147] = "Gradient 2";
-  t[148] = "Gradient 3";
-  t[149] = "Gradient 4";
-  t[150] = "Gradient 5";
-  t[151] = "Gradient 6";
-  t[152] = "Mesh size";
-  t[153] = "Mesh structure";
-  t[154] = "Pause off";
-  t[155] = "Pause on";
-  t[156] = "Wave effects off";
-  t[157] = "Wave effects on";
-  t[158] = "Video capture off";
-  t[159] = "Video capture on";
-  t[160] = "Winner";
-  t[161] = "Back mem fail";
-  t[162] = "Disp mem fail";
-  t[163] = "Mesh mem fail";
-  t[164] = "Area mem fail";
-  t[165] = "Army mem fail";
-  t[166] = "Not enough teams.\nYou must select at least 2 teams from the \"Teams\" menu.";
-  t[167] = "Not enough memory to expand level.\n"
-         "Choose a smaller level or look at the documentation and try command line options "
-         "such as \"-mem n\".";
-  t[168] = "Unable to start graphic mode";
-  t[169] = "No network support for this platform.\nOnly Windows and UNIX have it.";
-  t[170] = "Unable to connect to the server.\n"
-         "Maybe it's not correctly set up, or you are behind a firewall which forbids the "
-         "connection.";
-  t[171] = "Unable to communicate with the server.\nIt doesn't seem to be a Ondrel server.";
-  t[172] = "Wrong client/server versions.\n"
-         "Server and client must have the same version (this client's version is \"" QX_VERSION "\").";
-  t[173] = "A network error has occured.\n"
-         "This often happens when the connection with the server is too slow or simply lost.";
-  t[174] = "Unable to send the map to the server.";
-  t[175] = "Unable to receive the map from the server.";
-  t[176] = "This server is full and doesn't accept new teams for now.";
-  t[177] = "Incorrect password.";
-  t[178] = "One of the config parameters is out of range. Either there's a bug in the game, or "
-         "someone is cheating and/or trying to hack something.";
-  t[179] = "Init failed.";
-  t[180] = "Not enough memory for bitmaps.";
-  t[181] = "Not enough memory.";
-  t[182] = "Unable to load datafile. Are you sure Ondrel is correctly installed?";
-  t[183] = "Unable to load custom data.";
-  t[184] = "Unable to initialize graphics.";
-  t[185] = QX_LANGEN_SUCCESSOR_NOTICE;
-  t[186] = "OK";
-}
+namespace {
 
-const char *qx_langen_string(int id) { return qx_lang_lookup(QX_LANGEN_DATA, id, MARKER); }
+constexpr qx_lang_table TEXTS = [] {
+  qx_lang_table t{};
+  t[QX_TEXT_LANGUAGE_NAME] = "English";
+  t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
+  t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
+  t[QX_TEXT_ABOUT_RIGHTS_PAGE] = RIGHTS;
+  t[QX_TEXT_ABOUT_LICENSE_PAGE] = QX_LANGEN_LICENSE;
+  t[QX_TEXT_ABOUT_VERSION_PAGE] = VERSION;
+  t[QX_TEXT_MAIN_PLAY] = "Play";
+  t[QX_TEXT_MAIN_NET_GAME] = "Net game";
+  t[QX_TEXT_MAIN_MAP] = "Map";
+  t[QX_TEXT_MAIN_TEAMS] = "Teams";
+  t[QX_TEXT_MAIN_OPTIONS] = "Options";
+  t[QX_TEXT_MAIN_ABOUT] = "About";
+  t[QX_TEXT_UNUSED_EXIT_1] = "Exit";
+  t[QX_TEXT_QUIT_EXIT_TO_DOS] = "Exit to DOS";
+  t[QX_TEXT_UNUSED_EXIT_2] = "Exit";
+  t[QX_TEXT_UNUSED_EXIT_3] = "Exit";
+  t[QX_TEXT_QUIT_BACK_TO_QX] = "Back to QX";
+  t[QX_TEXT_QUICK_QUIT] = "Quit";
+  t[QX_TEXT_QUICK_BACK] = "Back";
+  t[QX_TEXT_QUICK_PLAY] = "Play";
+  t[QX_TEXT_QUICK_MAIN] = "Main";
+  t[QX_TEXT_PLAY_GET_READY] = "Get ready!";
+  t[QX_TEXT_NETGAME_START] = "Start game";
+  t[QX_TEXT_NETGAME_SERVER_ADDRESS] = "Server addr";
+  t[QX_TEXT_NETGAME_SERVER_PORT] = "Server port";
+  t[QX_TEXT_NETGAME_SEARCH_INTERNET] = "Search for internet games";
+  t[QX_TEXT_NETGAME_PASSWORD] = "Password (*)";
+  t[QX_TEXT_NETGAME_PASSWORD_WARNING] =
+      "(*) WARNING! Choose a weak password, such as \"hello\": it is stored on the hard "
+      "drive and sent to the server as plain text.";
+  t[QX_TEXT_LANGUAGE_AUTOMATIC] = "Automatic";
+  t[QX_TEXT_TEAM_OFF] = "Off";
+  t[QX_TEXT_TEAM_HUMAN] = "Human";
+  t[QX_TEXT_TEAM_CPU] = "Cpu";
+  t[QX_TEXT_OPTIONS_GRAPHICS] = "Graphics";
+  t[QX_TEXT_OPTIONS_SOUND] = "Sound";
+  t[QX_TEXT_OPTIONS_RULES] = "Rules";
+  t[QX_TEXT_OPTIONS_SPEEDS] = "Speeds";
+  t[QX_TEXT_OPTIONS_CONTROLS] = "Controls";
+  t[QX_TEXT_OPTIONS_LANGUAGE] = "Language";
+  t[QX_TEXT_OPTIONS_DEFAULTS] = "Defaults";
+  t[QX_TEXT_GRAPHICS_GAME] = "Game";
+  t[QX_TEXT_GRAPHICS_MENU] = "Menu";
+  t[QX_TEXT_GRAPHICS_ON] = "On";
+  t[QX_TEXT_GRAPHICS_OFF] = "Off";
+  t[QX_TEXT_GRAPHICS_FULLSCREEN] = "Fullscreen";
+  t[QX_TEXT_GRAPHICS_WINDOWED] = "Windowed";
+  t[QX_TEXT_GRAPHICS_ADVANCED] = "Advanced";
+  t[QX_TEXT_GRAPHICS_VIDEO_MODE] = "Video mode";
+  t[QX_TEXT_GRAPHICS_BRIGHTNESS] = "Brightness";
+  t[QX_TEXT_GRAPHICS_VIEWPORT_SIZE] = "Viewport size";
+  t[QX_TEXT_GRAPHICS_PAGE_FLIPPING] = "Page flipping";
+  t[QX_TEXT_GRAPHICS_WAVES] = "Waves (F4)";
+  t[QX_TEXT_SOUND_FX] = "Sound fx";
+  t[QX_TEXT_SOUND_CLICK] = "Click";
+  t[QX_TEXT_SOUND_GAME_WATER] = "Game water";
+  t[QX_TEXT_SOUND_MENU_WATER] = "Menu water";
+  t[QX_TEXT_SOUND_MUSIC] = "Music";
+  t[QX_TEXT_RULES_TIME] = "Time";
+  t[QX_TEXT_RULES_ADVANCED] = "Advanced";
+  t[QX_TEXT_RULES_ARMY_SIZE] = "Army size";
+  t[QX_TEXT_RULES_CURSOR] = "Cursor";
+  t[QX_TEXT_RULES_DEFAULTS] = "Defaults";
+  t[QX_TEXT_RULES_MIN] = "Min ";
+  t[QX_TEXT_ADVANCED_ATTACK] = "Attack";
+  t[QX_TEXT_ADVANCED_DEFENSE] = "Defense";
+  t[QX_TEXT_ADVANCED_BASE_HEALTH] = "Base health";
+  t[QX_TEXT_ADVANCED_WINNER_HELP] = "Winner help";
+  t[QX_TEXT_ADVANCED_CPU_STRENGTH] = "CPU strength";
+  t[QX_TEXT_ADVANCED_CPU_VS_HUMAN] = "CPU vs human";
+  t[QX_TEXT_ADVANCED_ALWAYS] = "Always";
+  t[QX_TEXT_ADVANCED_RANDOM] = "Random";
+  t[QX_TEXT_ADVANCED_NEVER] = "Never";
+  t[QX_TEXT_ADVANCED_ALGORITHM] = "Algorithm";
+  t[QX_TEXT_ADVANCED_ASSEMBLY] = "Assembly";
+  t[QX_TEXT_ADVANCED_PORTABLE] = "Portable C++";
+  t[QX_TEXT_ADVANCED_NET_BOTS] = "Allow net bots";
+  t[QX_TEXT_ADVANCED_YES] = "Yes";
+  t[QX_TEXT_ADVANCED_NO] = "No";
+  t[QX_TEXT_SPEEDS_FRAMES_PER_SEC] = "frames/s";
+  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "No fps limit";
+  t[QX_TEXT_SPEEDS_ROUNDS_PER_SEC] = "rounds/s";
+  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "No rps limit";
+  t[QX_TEXT_CONTROLS_JOYSTICK] = "Joystick";
+  t[QX_TEXT_CONTROLS_JOYSTICK_OFF] = "Off";
+  t[QX_TEXT_CONTROLS_TWO_JOYSTICKS] = "2 joysticks";
+  t[QX_TEXT_CONTROLS_FOUR_BUTTONS] = "4 buttons";
+  t[QX_TEXT_CONTROLS_STANDARD] = "Standard";
+  t[QX_TEXT_CONTROLS_MOUSE_SENSIBILITY] = "In-game mouse sensibility";
+  t[QX_TEXT_ABOUT_CREDITS] = "Credits";
+  t[QX_TEXT_ABOUT_RIGHTS] = "Copyright";
+  t[QX_TEXT_ABOUT_LICENSE] = "License";
+  t[QX_TEXT_ABOUT_VERSION] = "Version";
+  t[QX_TEXT_INTERNET_REFRESH] = "Refresh";
+  t[QX_TEXT_INTERNET_JOIN_NOW] = "Join now";
+  t[QX_TEXT_INTERNET_PORT] = "Port";
+  t[QX_TEXT_INTERNET_PASSWORD] = "Password";
+  t[QX_TEXT_INTERNET_YES] = "yes";
+  t[QX_TEXT_INTERNET_NO] = "no";
+  t[QX_TEXT_INTERNET_UPTIME] = "Uptime";
+  t[QX_TEXT_INTERNET_DAYS] = "days";
+  t[QX_TEXT_INTERNET_DAY] = "day";
+  t[QX_TEXT_INTERNET_HOURS] = "h";
+  t[QX_TEXT_INTERNET_MINUTES] = "min";
+  t[QX_TEXT_INTERNET_SECONDS] = "sec";
+  t[QX_TEXT_INTERNET_UNREACHABLE] = "Unreachable";
+  t[QX_TEXT_INTERNET_PING] = "Ping";
+  t[QX_TEXT_INTERNET_MS] = "ms";
+  t[QX_TEXT_WAVE_AMPLI] = "Ampli";
+  t[QX_TEXT_WAVE_NUMBER] = "Number";
+  t[QX_TEXT_WAVE_SPEED] = "Speed";
+  t[QX_TEXT_WAVE_WX] = "WX";
+  t[QX_TEXT_WAVE_HY] = "HY";
+  t[QX_TEXT_WAVE_WY] = "WY";
+  t[QX_TEXT_WAVE_HX] = "HX";
+  t[QX_TEXT_LOBBY_START_NOW] = "Start now";
+  t[QX_TEXT_LOBBY_WAITING] = "Waiting...";
+  t[QX_TEXT_LOBBY_WAITING_FOR] = "Waiting for ";
+  t[QX_TEXT_LOBBY_TEAMS] = " team(s)";
+  t[QX_TEXT_LOBBY_SEND_MESSAGE] = "Send message";
+  t[QX_TEXT_NET_CONNECT] = "Connect";
+  t[QX_TEXT_NET_PING] = "Ping";
+  t[QX_TEXT_NET_CHECK_PROGRAM] = "Check program";
+  t[QX_TEXT_NET_CHECK_VERSION] = "Check version";
+  t[QX_TEXT_NET_PASSWORD] = "Password";
+  t[QX_TEXT_NET_FREE_TEAMS] = "Free teams?";
+  t[QX_TEXT_NET_RESERVE_TEAMS] = "Reserve teams";
+  t[QX_TEXT_NET_SEND_CONFIG] = "Send config";
+  t[QX_TEXT_NET_SEND_MAP] = "Send map";
+  t[QX_TEXT_NET_WAITING] = "Waiting...";
+  t[QX_TEXT_NET_WHO_PLAYS] = "Who plays?";
+  t[QX_TEXT_NET_RECEIVE_CONFIG] = "Receive config";
+  t[QX_TEXT_NET_RECEIVE_MAP] = "Receive map";
+  t[QX_TEXT_MAP_DEFAULT_TEXTURE] = "Use default texture";
+  t[QX_TEXT_MAP_ON] = "On";
+  t[QX_TEXT_MAP_OFF] = "Off";
+  t[QX_TEXT_MAP_RANDOM] = "Random map";
+  t[QX_TEXT_DEBUG_FRAMES_PER_SEC] = "frames/s ";
+  t[QX_TEXT_DEBUG_ROUNDS_PER_SEC] = "rounds/s ";
+  t[QX_TEXT_DEBUG_CALC_SHARE] = "% calc ";
+  t[QX_TEXT_DEBUG_DISPLAY_SHARE] = "% display ";
+  t[QX_TEXT_DEBUG_SPREAD_GRAD_TIME] = "Spread grad time ";
+  t[QX_TEXT_DEBUG_MOVE_ARMY_TIME] = "Move army time ";
+  t[QX_TEXT_DEBUG_DISPLAY_TIME] = "Display time ";
+  t[QX_TEXT_DEBUG_FLIP_TIME] = "Flip time ";
+  t[QX_TEXT_DEBUG_OTHER_CALC_TIME] = "Other calc time ";
+  t[QX_TEXT_DEBUG_GLOBAL_TIME] = "Global time ";
+  t[QX_TEXT_DEBUG_STANDARD_DISPLAY] = "Standard display";
+  t[QX_TEXT_DEBUG_GRADIENT_1] = "Gradient 1";
+  t[QX_TEXT_DEBUG_GRADIENT_2] = "Gradient 2";
+  t[QX_TEXT_DEBUG_GRADIENT_3] = "Gradient 3";
+  t[QX_TEXT_DEBUG_GRADIENT_4] = "Gradient 4";
+  t[QX_TEXT_DEBUG_GRADIENT_5] = "Gradient 5";
+  t[QX_TEXT_DEBUG_GRADIENT_6] = "Gradient 6";
+  t[QX_TEXT_DEBUG_MESH_SIZE] = "Mesh size";
+  t[QX_TEXT_DEBUG_MESH_STRUCTURE] = "Mesh structure";
+  t[QX_TEXT_DEBUG_PAUSE_OFF] = "Pause off";
+  t[QX_TEXT_DEBUG_PAUSE_ON] = "Pause on";
+  t[QX_TEXT_DEBUG_WAVES_OFF] = "Wave effects off";
+  t[QX_TEXT_DEBUG_WAVES_ON] = "Wave effects on";
+  t[QX_TEXT_DEBUG_CAPTURE_OFF] = "Video capture off";
+  t[QX_TEXT_DEBUG_CAPTURE_ON] = "Video capture on";
+  t[QX_TEXT_SCORE_WINNER] = "Winner";
+  t[QX_TEXT_BATTLE_BACK_MEM_FAIL] = "Back mem fail";
+  t[QX_TEXT_BATTLE_DISP_MEM_FAIL] = "Disp mem fail";
+  t[QX_TEXT_BATTLE_MESH_MEM_FAIL] = "Mesh mem fail";
+  t[QX_TEXT_BATTLE_AREA_MEM_FAIL] = "Area mem fail";
+  t[QX_TEXT_BATTLE_ARMY_MEM_FAIL] = "Army mem fail";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_TEAMS] = "Not enough teams.\nYou must select at least 2 teams from the \"Teams\" menu.";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA] = "Not enough memory to expand level.\n"
+      "Choose a smaller level or look at the documentation and try command line options "
+      "such as \"-mem n\".";
+  t[QX_TEXT_ERROR_GRAPHICS_INIT_FAILED] = "Unable to start graphic mode";
+  t[QX_TEXT_ERROR_NO_NETWORK_SUPPORT] = "No network support for this platform.\nOnly Windows and UNIX have it.";
+  t[QX_TEXT_ERROR_UNABLE_TO_CONNECT] = "Unable to connect to the server.\n"
+      "Maybe it's not correctly set up, or you are behind a firewall which forbids the "
+      "connection.";
+  t[QX_TEXT_ERROR_NOT_A_ONDREL_SERVER] =
+      "Unable to communicate with the server.\nIt doesn't seem to be a Ondrel server.";
+  t[QX_TEXT_ERROR_WRONG_VERSION] = "Wrong client/server versions.\n"
+      "Server and client must have the same version (this client's version is \"" QX_VERSION "\").";
+  t[QX_TEXT_ERROR_NETWORK_PROBLEM] = "A network error has occured.\n"
+      "This often happens when the connection with the server is too slow or simply lost.";
+  t[QX_TEXT_ERROR_CANT_SEND_MAP] = "Unable to send the map to the server.";
+  t[QX_TEXT_ERROR_CANT_RECEIVE_MAP] = "Unable to receive the map from the server.";
+  t[QX_TEXT_ERROR_SERVER_FULL] = "This server is full and doesn't accept new teams for now.";
+  t[QX_TEXT_ERROR_BAD_PASSWORD] = "Incorrect password.";
+  t[QX_TEXT_ERROR_BAD_CONFIG_RANGE] =
+      "One of the config parameters is out of range. Either there's a bug in the game, or "
+      "someone is cheating and/or trying to hack something.";
+  t[QX_TEXT_UNUSED_INIT_FAILED] = "Init failed.";
+  t[QX_TEXT_UNUSED_NO_BITMAP_MEMORY] = "Not enough memory for bitmaps.";
+  t[QX_TEXT_UNUSED_NO_MEMORY] = "Not enough memory.";
+  t[QX_TEXT_UNUSED_DATAFILE_FAILED] = "Unable to load datafile. Are you sure Ondrel is correctly installed?";
+  t[QX_TEXT_UNUSED_CUSTOM_DATA_FAILED] = "Unable to load custom data.";
+  t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Unable to initialize graphics.";
+  t[QX_TEXT_SUCCESSOR_NOTICE] = QX_LANGEN_SUCCESSOR_NOTICE;
+  t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  return t;
+}();
+static_assert(qx_lang_complete(TEXTS), "every English text is set");
+
+}  // namespace
+
+void qx_langen_init() { QX_LANGEN_DATA = TEXTS; }
+
+const char *qx_langen_string(int id) { return qx_lang_lookup(QX_LANGEN_DATA.data(), id, MARKER); }

@@ -3,7 +3,7 @@
 
 namespace {
 
-const char *QX_LANGFR_DATA[QX_LANG_TEXT_NUMBER];
+qx_lang_table QX_LANGFR_DATA{};  // null until the fill
 
 const char CREDITS[] =
     "Idee :\nBrakka\n\n"
@@ -377,205 +377,217 @@ const char *const MARKER = "??? fr";
 
 }  // namespace
 
-void qx_langfr_init() {
-  auto &t = QX_LANGFR_DATA;
-  t[0] = "Francais";
-  t[1] = "Ondrel " QX_VERSION;
-  t[2] = CREDITS;
-  t[3] = RIGHTS;
-  t[4] = LICENSE;
-  t[5] = VERSION;
-  t[6] = "Jouer";
-  t[7] = "Jeu en reseau";
-  t[8] = "Carte";
-  t[9] = "Equipes";
-  t[10] = "Options";
-  t[11] = "A propos";
-  t[12] = "Quitter";
-  t[13] = "Quitter vers DOS";
-  t[14] = "Quitter";
-  t[15] = "Quitter";
-  t[16] = "Retour a QX";
-  t[17] = "Quitter";
-  t[18] = "Retour";
-  t[19] = "Jouer";
-  t[20] = "Menu";
-  t[21] = "Preparez-vous !";
-  t[22] = "Lancer la partie";
-  t[23] = "Adr. serveur";
-  t[24] = "Port serveur";
-  t[25] = "Chercher des parties sur internet";
-  t[26] = "Mot de passe (*)";
-  t[27] = "(*) ATTENTION ! Choisissez un mot de passe faible, comme \"bonjour\" : il est stocke "
-          "sur le disque dur et envoye au serveur en clair.";
-  t[28] = "Automatique";
-  t[29] = "Aucun";
-  t[30] = "Humain";
-  t[31] = "Ordi";
-  t[32] = "Graphismes";
-  t[33] = "Son";
-  t[34] = "Regles";
-  t[35] = "Vitesses";
-  t[36] = "Controles";
-  t[37] = "Langue";
-  t[38] = "Par defaut";
-  t[39] = "Jeu";
-  t[40] = "Menu";
-  t[41] = "Actif";
-  t[42] = "Inactif";
-  t[43] = "Plein ecran";
-  t[44] = "Fenetre";
-  t[45] = "Avance";
-  t[46] = "Mode video";
-  t[47] = "Luminosite";
-  t[48] = "Taille de la vue";
-  t[49] = "Double tampon";
-  t[50] = "Vagues (F4)";
-  t[51] = "Effets sonores";
-  t[52] = "Clic";
-  t[53] = "Eau en jeu";
-  t[54] = "Eau du menu";
-  t[55] = "Musique";
-  t[56] = "Temps";
-  t[57] = "Avance";
-  t[58] = "Taille armee";
-  t[59] = "Curseur";
-  t[60] = "Par defaut";
-  t[61] = "Min ";
-  t[62] = "Attaque";
-  t[63] = "Defense";
-  t[64] = "Sante de base";
-  t[65] = "Aide au gagnant";
-  t[66] = "Force ordi";
-  t[67] = "Ordi contre humain";
-  t[68] = "Toujours";
-  t[69] = "Au hasard";
-  t[70] = "Jamais";
-  t[71] = "Algorithme";
-  t[72] = "Assembleur";
-  t[73] = "C++ portable";
-  t[74] = "Bots en reseau";
-  t[75] = "Oui";
-  t[76] = "Non";
-  t[77] = "images/s";
-  t[78] = "Images/s illimitees";
-  t[79] = "tours/s";
-  t[80] = "Tours/s illimites";
-  t[81] = "Manette";
-  t[82] = "Aucune";
-  t[83] = "2 manettes";
-  t[84] = "4 boutons";
-  t[85] = "Standard";
-  t[86] = "Sensibilite de la souris en jeu";
-  t[87] = "Credits";
-  t[88] = "Droits";
-  t[89] = "Licence";
-  t[90] = "Version";
-  t[91] = "Actualiser";
-  t[92] = "Rejoindre";
-  t[93] = "Port";
-  t[94] = "Mot de passe";
-  t[95] = "oui";
-  t[96] = "non";
-  t[97] = "Actif depuis";
-  t[98] = "jours";
-  t[99] = "jour";
-  t[100] = "h";
-  t[101] = "min";
-  t[102] = "s";
-  t[103] = "Injoignable";
-  t[104] = "Ping";
-  t[105] = "ms";
-  t[106] = "Ampli";
-  t[107] = "Nombre";
-  t[108] = "Vitesse";
-  t[109] = "WX";
-  t[110] = "HY";
-  t[111] = "WY";
-  t[112] = "HX";
-  t[113] = "Commencer";
-  t[114] = "En attente...";
-  t[115] = "Il manque ";
-  t[116] = " equipe(s)";
-  t[117] = "Envoyer message";
-  t[118] = "Connexion";
-  t[119] = "Ping";
-  t[120] = "Verif. programme";
-  t[121] = "Verif. version";
-  t[122] = "Mot de passe";
-  t[123] = "Equipes libres ?";
-  t[124] = "Reserver equipes";
-  t[125] = "Envoi config";
-  t[126] = "Envoi carte";
-  t[127] = "En attente...";
-  t[128] = "Qui joue ?";
-  t[129] = "Reception config";
-  t[130] = "Reception carte";
-  t[131] = "Texture par defaut";
-  t[132] = "Actif";
-  t[133] = "Inactif";
-  t[134] = "Carte aleatoire";
-  t[135] = "images/s ";
-  t[136] = "tours/s ";
-  t[137] = "% calcul ";
-  t[138] = "% affichage ";
-  t[139] = "Temps calc gradient ";
-  t[140] = "Temps mouv. armee ";
-  t[141] = "Temps affichage ";
-  t[142] = "Temps bascule ";
-  t[143] = "Temps autres calculs ";
-  t[144] = "Temps global ";
-  t[145] = "Affichage normal";
-  t[146] = "Gradient 1";
-  t[147] = "Gradient 2";
-  t[148] = "Gradient 3";
-  t[149] = "Gradient 4";
-  t[150] = "Gradient 5";
-  t[151] = "Gradient 6";
-  t[152] = "Taille du maillage";
-  t[153] = "Structure du maillage";
-  t[154] = "Pause desactivee";
-  t[155] = "Pause activee";
-  t[156] = "Effets de vagues desactives";
-  t[157] = "Effets de vagues actives";
-  t[158] = "Capture video desactivee";
-  t[159] = "Capture video activee";
-  t[160] = "Vainqueur";
-  t[161] = "Echec mem fond";
-  t[162] = "Echec mem affichage";
-  t[163] = "Echec mem maillage";
-  t[164] = "Echec mem zone";
-  t[165] = "Echec mem armee";
-  t[166] = "Pas assez d'equipes.\nVous devez choisir au moins 2 equipes dans le menu \"Equipes\".";
-  t[167] = "Pas assez de memoire pour agrandir le niveau.\n"
-         "Choisissez un niveau plus petit ou consultez la documentation et essayez des "
-         "options de ligne de commande telles que \"-mem n\".";
-  t[168] = "Impossible de demarrer le mode graphique";
-  t[169] = "Pas de support reseau sur cette plate-forme.\nSeuls Windows et UNIX l'ont.";
-  t[170] = "Impossible de se connecter au serveur.\n"
-         "Il n'est peut-etre pas bien configure, ou vous etes derriere un pare-feu qui "
-         "interdit la connexion.";
-  t[171] = "Impossible de communiquer avec le serveur.\nCe ne semble pas etre un serveur Ondrel.";
-  t[172] = "Versions client/serveur differentes.\n"
-         "Le serveur et le client doivent avoir la meme version (la version de ce client est "
-         "\"" QX_VERSION "\").";
-  t[173] = "Une erreur reseau s'est produite.\n"
-         "Cela arrive souvent quand la connexion avec le serveur est trop lente ou simplement "
-         "perdue.";
-  t[174] = "Impossible d'envoyer la carte au serveur.";
-  t[175] = "Impossible de recevoir la carte du serveur.";
-  t[176] = "Ce serveur est plein et n'accepte pas de nouvelles equipes pour l'instant.";
-  t[177] = "Mot de passe incorrect.";
-  t[178] = "Un des parametres de configuration est hors limites. Soit il y a un bogue dans le "
-         "jeu, soit quelqu'un triche et/ou essaie de pirater quelque chose.";
-  t[179] = "Echec de l'initialisation.";
-  t[180] = "Pas assez de memoire pour les bitmaps.";
-  t[181] = "Pas assez de memoire.";
-  t[182] = "Impossible de charger le fichier de donnees. Ondrel est-il bien installe ?";
-  t[183] = "Impossible de charger les donnees personnalisees.";
-  t[184] = "Impossible d'initialiser les graphismes.";
-  t[185] = SUCCESSOR_NOTICE;
-  t[186] = "OK";
-}
+namespace {
 
-const char *qx_langfr_string(int id) { return qx_lang_lookup(QX_LANGFR_DATA, id, MARKER); }
+constexpr qx_lang_table TEXTS = [] {
+  qx_lang_table t{};
+  t[QX_TEXT_LANGUAGE_NAME] = "Francais";
+  t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
+  t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
+  t[QX_TEXT_ABOUT_RIGHTS_PAGE] = RIGHTS;
+  t[QX_TEXT_ABOUT_LICENSE_PAGE] = LICENSE;
+  t[QX_TEXT_ABOUT_VERSION_PAGE] = VERSION;
+  t[QX_TEXT_MAIN_PLAY] = "Jouer";
+  t[QX_TEXT_MAIN_NET_GAME] = "Jeu en reseau";
+  t[QX_TEXT_MAIN_MAP] = "Carte";
+  t[QX_TEXT_MAIN_TEAMS] = "Equipes";
+  t[QX_TEXT_MAIN_OPTIONS] = "Options";
+  t[QX_TEXT_MAIN_ABOUT] = "A propos";
+  t[QX_TEXT_UNUSED_EXIT_1] = "Quitter";
+  t[QX_TEXT_QUIT_EXIT_TO_DOS] = "Quitter vers DOS";
+  t[QX_TEXT_UNUSED_EXIT_2] = "Quitter";
+  t[QX_TEXT_UNUSED_EXIT_3] = "Quitter";
+  t[QX_TEXT_QUIT_BACK_TO_QX] = "Retour a QX";
+  t[QX_TEXT_QUICK_QUIT] = "Quitter";
+  t[QX_TEXT_QUICK_BACK] = "Retour";
+  t[QX_TEXT_QUICK_PLAY] = "Jouer";
+  t[QX_TEXT_QUICK_MAIN] = "Menu";
+  t[QX_TEXT_PLAY_GET_READY] = "Preparez-vous !";
+  t[QX_TEXT_NETGAME_START] = "Lancer la partie";
+  t[QX_TEXT_NETGAME_SERVER_ADDRESS] = "Adr. serveur";
+  t[QX_TEXT_NETGAME_SERVER_PORT] = "Port serveur";
+  t[QX_TEXT_NETGAME_SEARCH_INTERNET] = "Chercher des parties sur internet";
+  t[QX_TEXT_NETGAME_PASSWORD] = "Mot de passe (*)";
+  t[QX_TEXT_NETGAME_PASSWORD_WARNING] =
+      "(*) ATTENTION ! Choisissez un mot de passe faible, comme \"bonjour\" : il est stocke "
+      "sur le disque dur et envoye au serveur en clair.";
+  t[QX_TEXT_LANGUAGE_AUTOMATIC] = "Automatique";
+  t[QX_TEXT_TEAM_OFF] = "Aucun";
+  t[QX_TEXT_TEAM_HUMAN] = "Humain";
+  t[QX_TEXT_TEAM_CPU] = "Ordi";
+  t[QX_TEXT_OPTIONS_GRAPHICS] = "Graphismes";
+  t[QX_TEXT_OPTIONS_SOUND] = "Son";
+  t[QX_TEXT_OPTIONS_RULES] = "Regles";
+  t[QX_TEXT_OPTIONS_SPEEDS] = "Vitesses";
+  t[QX_TEXT_OPTIONS_CONTROLS] = "Controles";
+  t[QX_TEXT_OPTIONS_LANGUAGE] = "Langue";
+  t[QX_TEXT_OPTIONS_DEFAULTS] = "Par defaut";
+  t[QX_TEXT_GRAPHICS_GAME] = "Jeu";
+  t[QX_TEXT_GRAPHICS_MENU] = "Menu";
+  t[QX_TEXT_GRAPHICS_ON] = "Actif";
+  t[QX_TEXT_GRAPHICS_OFF] = "Inactif";
+  t[QX_TEXT_GRAPHICS_FULLSCREEN] = "Plein ecran";
+  t[QX_TEXT_GRAPHICS_WINDOWED] = "Fenetre";
+  t[QX_TEXT_GRAPHICS_ADVANCED] = "Avance";
+  t[QX_TEXT_GRAPHICS_VIDEO_MODE] = "Mode video";
+  t[QX_TEXT_GRAPHICS_BRIGHTNESS] = "Luminosite";
+  t[QX_TEXT_GRAPHICS_VIEWPORT_SIZE] = "Taille de la vue";
+  t[QX_TEXT_GRAPHICS_PAGE_FLIPPING] = "Double tampon";
+  t[QX_TEXT_GRAPHICS_WAVES] = "Vagues (F4)";
+  t[QX_TEXT_SOUND_FX] = "Effets sonores";
+  t[QX_TEXT_SOUND_CLICK] = "Clic";
+  t[QX_TEXT_SOUND_GAME_WATER] = "Eau en jeu";
+  t[QX_TEXT_SOUND_MENU_WATER] = "Eau du menu";
+  t[QX_TEXT_SOUND_MUSIC] = "Musique";
+  t[QX_TEXT_RULES_TIME] = "Temps";
+  t[QX_TEXT_RULES_ADVANCED] = "Avance";
+  t[QX_TEXT_RULES_ARMY_SIZE] = "Taille armee";
+  t[QX_TEXT_RULES_CURSOR] = "Curseur";
+  t[QX_TEXT_RULES_DEFAULTS] = "Par defaut";
+  t[QX_TEXT_RULES_MIN] = "Min ";
+  t[QX_TEXT_ADVANCED_ATTACK] = "Attaque";
+  t[QX_TEXT_ADVANCED_DEFENSE] = "Defense";
+  t[QX_TEXT_ADVANCED_BASE_HEALTH] = "Sante de base";
+  t[QX_TEXT_ADVANCED_WINNER_HELP] = "Aide au gagnant";
+  t[QX_TEXT_ADVANCED_CPU_STRENGTH] = "Force ordi";
+  t[QX_TEXT_ADVANCED_CPU_VS_HUMAN] = "Ordi contre humain";
+  t[QX_TEXT_ADVANCED_ALWAYS] = "Toujours";
+  t[QX_TEXT_ADVANCED_RANDOM] = "Au hasard";
+  t[QX_TEXT_ADVANCED_NEVER] = "Jamais";
+  t[QX_TEXT_ADVANCED_ALGORITHM] = "Algorithme";
+  t[QX_TEXT_ADVANCED_ASSEMBLY] = "Assembleur";
+  t[QX_TEXT_ADVANCED_PORTABLE] = "C++ portable";
+  t[QX_TEXT_ADVANCED_NET_BOTS] = "Bots en reseau";
+  t[QX_TEXT_ADVANCED_YES] = "Oui";
+  t[QX_TEXT_ADVANCED_NO] = "Non";
+  t[QX_TEXT_SPEEDS_FRAMES_PER_SEC] = "images/s";
+  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "Images/s illimitees";
+  t[QX_TEXT_SPEEDS_ROUNDS_PER_SEC] = "tours/s";
+  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "Tours/s illimites";
+  t[QX_TEXT_CONTROLS_JOYSTICK] = "Manette";
+  t[QX_TEXT_CONTROLS_JOYSTICK_OFF] = "Aucune";
+  t[QX_TEXT_CONTROLS_TWO_JOYSTICKS] = "2 manettes";
+  t[QX_TEXT_CONTROLS_FOUR_BUTTONS] = "4 boutons";
+  t[QX_TEXT_CONTROLS_STANDARD] = "Standard";
+  t[QX_TEXT_CONTROLS_MOUSE_SENSIBILITY] = "Sensibilite de la souris en jeu";
+  t[QX_TEXT_ABOUT_CREDITS] = "Credits";
+  t[QX_TEXT_ABOUT_RIGHTS] = "Droits";
+  t[QX_TEXT_ABOUT_LICENSE] = "Licence";
+  t[QX_TEXT_ABOUT_VERSION] = "Version";
+  t[QX_TEXT_INTERNET_REFRESH] = "Actualiser";
+  t[QX_TEXT_INTERNET_JOIN_NOW] = "Rejoindre";
+  t[QX_TEXT_INTERNET_PORT] = "Port";
+  t[QX_TEXT_INTERNET_PASSWORD] = "Mot de passe";
+  t[QX_TEXT_INTERNET_YES] = "oui";
+  t[QX_TEXT_INTERNET_NO] = "non";
+  t[QX_TEXT_INTERNET_UPTIME] = "Actif depuis";
+  t[QX_TEXT_INTERNET_DAYS] = "jours";
+  t[QX_TEXT_INTERNET_DAY] = "jour";
+  t[QX_TEXT_INTERNET_HOURS] = "h";
+  t[QX_TEXT_INTERNET_MINUTES] = "min";
+  t[QX_TEXT_INTERNET_SECONDS] = "s";
+  t[QX_TEXT_INTERNET_UNREACHABLE] = "Injoignable";
+  t[QX_TEXT_INTERNET_PING] = "Ping";
+  t[QX_TEXT_INTERNET_MS] = "ms";
+  t[QX_TEXT_WAVE_AMPLI] = "Ampli";
+  t[QX_TEXT_WAVE_NUMBER] = "Nombre";
+  t[QX_TEXT_WAVE_SPEED] = "Vitesse";
+  t[QX_TEXT_WAVE_WX] = "WX";
+  t[QX_TEXT_WAVE_HY] = "HY";
+  t[QX_TEXT_WAVE_WY] = "WY";
+  t[QX_TEXT_WAVE_HX] = "HX";
+  t[QX_TEXT_LOBBY_START_NOW] = "Commencer";
+  t[QX_TEXT_LOBBY_WAITING] = "En attente...";
+  t[QX_TEXT_LOBBY_WAITING_FOR] = "Il manque ";
+  t[QX_TEXT_LOBBY_TEAMS] = " equipe(s)";
+  t[QX_TEXT_LOBBY_SEND_MESSAGE] = "Envoyer message";
+  t[QX_TEXT_NET_CONNECT] = "Connexion";
+  t[QX_TEXT_NET_PING] = "Ping";
+  t[QX_TEXT_NET_CHECK_PROGRAM] = "Verif. programme";
+  t[QX_TEXT_NET_CHECK_VERSION] = "Verif. version";
+  t[QX_TEXT_NET_PASSWORD] = "Mot de passe";
+  t[QX_TEXT_NET_FREE_TEAMS] = "Equipes libres ?";
+  t[QX_TEXT_NET_RESERVE_TEAMS] = "Reserver equipes";
+  t[QX_TEXT_NET_SEND_CONFIG] = "Envoi config";
+  t[QX_TEXT_NET_SEND_MAP] = "Envoi carte";
+  t[QX_TEXT_NET_WAITING] = "En attente...";
+  t[QX_TEXT_NET_WHO_PLAYS] = "Qui joue ?";
+  t[QX_TEXT_NET_RECEIVE_CONFIG] = "Reception config";
+  t[QX_TEXT_NET_RECEIVE_MAP] = "Reception carte";
+  t[QX_TEXT_MAP_DEFAULT_TEXTURE] = "Texture par defaut";
+  t[QX_TEXT_MAP_ON] = "Actif";
+  t[QX_TEXT_MAP_OFF] = "Inactif";
+  t[QX_TEXT_MAP_RANDOM] = "Carte aleatoire";
+  t[QX_TEXT_DEBUG_FRAMES_PER_SEC] = "images/s ";
+  t[QX_TEXT_DEBUG_ROUNDS_PER_SEC] = "tours/s ";
+  t[QX_TEXT_DEBUG_CALC_SHARE] = "% calcul ";
+  t[QX_TEXT_DEBUG_DISPLAY_SHARE] = "% affichage ";
+  t[QX_TEXT_DEBUG_SPREAD_GRAD_TIME] = "Temps calc gradient ";
+  t[QX_TEXT_DEBUG_MOVE_ARMY_TIME] = "Temps mouv. armee ";
+  t[QX_TEXT_DEBUG_DISPLAY_TIME] = "Temps affichage ";
+  t[QX_TEXT_DEBUG_FLIP_TIME] = "Temps bascule ";
+  t[QX_TEXT_DEBUG_OTHER_CALC_TIME] = "Temps autres calculs ";
+  t[QX_TEXT_DEBUG_GLOBAL_TIME] = "Temps global ";
+  t[QX_TEXT_DEBUG_STANDARD_DISPLAY] = "Affichage normal";
+  t[QX_TEXT_DEBUG_GRADIENT_1] = "Gradient 1";
+  t[QX_TEXT_DEBUG_GRADIENT_2] = "Gradient 2";
+  t[QX_TEXT_DEBUG_GRADIENT_3] = "Gradient 3";
+  t[QX_TEXT_DEBUG_GRADIENT_4] = "Gradient 4";
+  t[QX_TEXT_DEBUG_GRADIENT_5] = "Gradient 5";
+  t[QX_TEXT_DEBUG_GRADIENT_6] = "Gradient 6";
+  t[QX_TEXT_DEBUG_MESH_SIZE] = "Taille du maillage";
+  t[QX_TEXT_DEBUG_MESH_STRUCTURE] = "Structure du maillage";
+  t[QX_TEXT_DEBUG_PAUSE_OFF] = "Pause desactivee";
+  t[QX_TEXT_DEBUG_PAUSE_ON] = "Pause activee";
+  t[QX_TEXT_DEBUG_WAVES_OFF] = "Effets de vagues desactives";
+  t[QX_TEXT_DEBUG_WAVES_ON] = "Effets de vagues actives";
+  t[QX_TEXT_DEBUG_CAPTURE_OFF] = "Capture video desactivee";
+  t[QX_TEXT_DEBUG_CAPTURE_ON] = "Capture video activee";
+  t[QX_TEXT_SCORE_WINNER] = "Vainqueur";
+  t[QX_TEXT_BATTLE_BACK_MEM_FAIL] = "Echec mem fond";
+  t[QX_TEXT_BATTLE_DISP_MEM_FAIL] = "Echec mem affichage";
+  t[QX_TEXT_BATTLE_MESH_MEM_FAIL] = "Echec mem maillage";
+  t[QX_TEXT_BATTLE_AREA_MEM_FAIL] = "Echec mem zone";
+  t[QX_TEXT_BATTLE_ARMY_MEM_FAIL] = "Echec mem armee";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_TEAMS] =
+      "Pas assez d'equipes.\nVous devez choisir au moins 2 equipes dans le menu \"Equipes\".";
+  t[QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA] = "Pas assez de memoire pour agrandir le niveau.\n"
+      "Choisissez un niveau plus petit ou consultez la documentation et essayez des "
+      "options de ligne de commande telles que \"-mem n\".";
+  t[QX_TEXT_ERROR_GRAPHICS_INIT_FAILED] = "Impossible de demarrer le mode graphique";
+  t[QX_TEXT_ERROR_NO_NETWORK_SUPPORT] = "Pas de support reseau sur cette plate-forme.\nSeuls Windows et UNIX l'ont.";
+  t[QX_TEXT_ERROR_UNABLE_TO_CONNECT] = "Impossible de se connecter au serveur.\n"
+      "Il n'est peut-etre pas bien configure, ou vous etes derriere un pare-feu qui "
+      "interdit la connexion.";
+  t[QX_TEXT_ERROR_NOT_A_ONDREL_SERVER] =
+      "Impossible de communiquer avec le serveur.\nCe ne semble pas etre un serveur Ondrel.";
+  t[QX_TEXT_ERROR_WRONG_VERSION] = "Versions client/serveur differentes.\n"
+      "Le serveur et le client doivent avoir la meme version (la version de ce client est "
+      "\"" QX_VERSION "\").";
+  t[QX_TEXT_ERROR_NETWORK_PROBLEM] = "Une erreur reseau s'est produite.\n"
+      "Cela arrive souvent quand la connexion avec le serveur est trop lente ou simplement "
+      "perdue.";
+  t[QX_TEXT_ERROR_CANT_SEND_MAP] = "Impossible d'envoyer la carte au serveur.";
+  t[QX_TEXT_ERROR_CANT_RECEIVE_MAP] = "Impossible de recevoir la carte du serveur.";
+  t[QX_TEXT_ERROR_SERVER_FULL] = "Ce serveur est plein et n'accepte pas de nouvelles equipes pour l'instant.";
+  t[QX_TEXT_ERROR_BAD_PASSWORD] = "Mot de passe incorrect.";
+  t[QX_TEXT_ERROR_BAD_CONFIG_RANGE] =
+      "Un des parametres de configuration est hors limites. Soit il y a un bogue dans le "
+      "jeu, soit quelqu'un triche et/ou essaie de pirater quelque chose.";
+  t[QX_TEXT_UNUSED_INIT_FAILED] = "Echec de l'initialisation.";
+  t[QX_TEXT_UNUSED_NO_BITMAP_MEMORY] = "Pas assez de memoire pour les bitmaps.";
+  t[QX_TEXT_UNUSED_NO_MEMORY] = "Pas assez de memoire.";
+  t[QX_TEXT_UNUSED_DATAFILE_FAILED] = "Impossible de charger le fichier de donnees. Ondrel est-il bien installe ?";
+  t[QX_TEXT_UNUSED_CUSTOM_DATA_FAILED] = "Impossible de charger les donnees personnalisees.";
+  t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Impossible d'initialiser les graphismes.";
+  t[QX_TEXT_SUCCESSOR_NOTICE] = SUCCESSOR_NOTICE;
+  t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  return t;
+}();
+static_assert(qx_lang_complete(TEXTS), "every French text is set");
+
+}  // namespace
+
+void qx_langfr_init() { QX_LANGFR_DATA = TEXTS; }
+
+const char *qx_langfr_string(int id) { return qx_lang_lookup(QX_LANGFR_DATA.data(), id, MARKER); }

@@ -9,8 +9,10 @@
 #include "game/view/viewport.h"
 
 int qx_about() {
-  static constexpr int LABEL[4] = {87, 88, 89, 90};
-  static constexpr int PAGE[4] = {2, 3, 4, 5};
+  static constexpr qx_text_id LABEL[4] = {QX_TEXT_ABOUT_CREDITS, QX_TEXT_ABOUT_RIGHTS, QX_TEXT_ABOUT_LICENSE,
+                                          QX_TEXT_ABOUT_VERSION};
+  static constexpr qx_text_id PAGE[4] = {QX_TEXT_ABOUT_CREDITS_PAGE, QX_TEXT_ABOUT_RIGHTS_PAGE,
+                                         QX_TEXT_ABOUT_LICENSE_PAGE, QX_TEXT_ABOUT_VERSION_PAGE};
   DIALOG items[9];
   int focus = QX_ITEM_FIRST;
   for (;;) {

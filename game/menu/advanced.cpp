@@ -15,12 +15,15 @@ constexpr int ITEM_CPU_VS_HUMAN = 17;
 constexpr int ITEM_BOTS = 18;
 constexpr int ITEM_ALGORITHM = 19;
 
-const char *text(int id) { return qx_lang_string(id); }
+const char *text(qx_text_id id) { return qx_lang_string(id); }
 
 void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
-  static constexpr int LABEL[8] = {62, 63, 64, 65, 66, 67, 74, 71};
+  static constexpr qx_text_id LABEL[8] = {QX_TEXT_ADVANCED_ATTACK,       QX_TEXT_ADVANCED_DEFENSE,
+                                          QX_TEXT_ADVANCED_BASE_HEALTH,  QX_TEXT_ADVANCED_WINNER_HELP,
+                                          QX_TEXT_ADVANCED_CPU_STRENGTH, QX_TEXT_ADVANCED_CPU_VS_HUMAN,
+                                          QX_TEXT_ADVANCED_NET_BOTS,     QX_TEXT_ADVANCED_ALGORITHM};
   for (int row = 0; row < 8; row++) qx_option_label(&items[4 + row], 0, row, 2, 8, text(LABEL[row]));
   int *const value[5] = {&CONFIG_FIGHTER_ATTACK, &CONFIG_FIGHTER_DEFENSE, &CONFIG_FIGHTER_NEW_HEALTH,
                          &CONFIG_NUMBER_INFLUENCE, &CONFIG_CPU_ADVANTAGE};
@@ -36,9 +39,11 @@ void build(DIALOG *items) {
 
 int qx_cpu_vs_human_next(int value) { return value >= 0 && value < 2 ? value + 1 : 0; }
 
-int qx_cpu_vs_human_text(int value) { return value == 0 ? 68 : (value == 2 ? 70 : 69); }
-int qx_network_bots_text(int value) { return value ? 75 : 76; }
-int qx_algorithm_text(int value) { return value ? 72 : 73; }
+qx_text_id qx_cpu_vs_human_text(int value) {
+  return value == 0 ? QX_TEXT_ADVANCED_ALWAYS : (value == 2 ? QX_TEXT_ADVANCED_NEVER : QX_TEXT_ADVANCED_RANDOM);
+}
+qx_text_id qx_network_bots_text(int value) { return value ? QX_TEXT_ADVANCED_YES : QX_TEXT_ADVANCED_NO; }
+qx_text_id qx_algorithm_text(int value) { return value ? QX_TEXT_ADVANCED_ASSEMBLY : QX_TEXT_ADVANCED_PORTABLE; }
 
 int advanced_options() {
   DIALOG items[ITEMS];
@@ -48,7 +53,7 @@ int advanced_options() {
     const int r = qx_option_step(items, &focus);
     if (r <= 0) return r;
     if (r == QX_MENU_AGAIN) continue;
-    int id = -1;
+    qx_text_id id;
     if (r == ITEM_CPU_VS_HUMAN) {
       CONFIG_CPU_VS_HUMAN = qx_cpu_vs_human_next(CONFIG_CPU_VS_HUMAN);
       id = qx_cpu_vs_human_text(CONFIG_CPU_VS_HUMAN);
@@ -58,10 +63,10 @@ int advanced_options() {
     } else if (r == ITEM_ALGORITHM) {
       CONFIG_ASM_ALGORITHM = !CONFIG_ASM_ALGORITHM;
       id = qx_algorithm_text(CONFIG_ASM_ALGORITHM);
+    } else {
+      continue;
     }
-    if (id >= 0) {
-      items[r].dp = const_cast<char *>(text(id));
-      qx_option_redraw(&items[r]);
-    }
+    items[r].dp = const_cast<char *>(text(id));
+    qx_option_redraw(&items[r]);
   }
 }

@@ -18,9 +18,9 @@ constexpr int ITEM_JOYSTICK = 5;
 void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
-  qx_option_label(&items[4], 0, 0, 2, 4, qx_lang_string(81));
+  qx_option_label(&items[4], 0, 0, 2, 4, qx_lang_string(QX_TEXT_CONTROLS_JOYSTICK));
   qx_option_button(&items[ITEM_JOYSTICK], 1, 0, 2, 4, qx_lang_string(qx_joystick_text(CONFIG_JOYSTICK_ON)));
-  qx_option_label(&items[6], 0, 2, 1, 4, qx_lang_string(86), standard_big_button);
+  qx_option_label(&items[6], 0, 2, 1, 4, qx_lang_string(QX_TEXT_CONTROLS_MOUSE_SENSIBILITY), standard_big_button);
   qx_option_slider(&items[7], 0, 3, 1, 4, 8, CONFIG_MOUSE_GAP, slider_mouse, &CONFIG_MOUSE_GAP, standard_big_button);
 }
 
@@ -28,12 +28,12 @@ void build(DIALOG *items) {
 
 int qx_joystick_next(int mode) { return mode >= 0 && mode < 3 ? mode + 1 : 0; }
 
-int qx_joystick_text(int mode) {
+qx_text_id qx_joystick_text(int mode) {
   switch (mode) {
-    case 1: return 83;
-    case 2: return 84;
-    case 3: return 85;
-    default: return 82;
+    case 1: return QX_TEXT_CONTROLS_TWO_JOYSTICKS;
+    case 2: return QX_TEXT_CONTROLS_FOUR_BUTTONS;
+    case 3: return QX_TEXT_CONTROLS_STANDARD;
+    default: return QX_TEXT_CONTROLS_JOYSTICK_OFF;
   }
 }
 

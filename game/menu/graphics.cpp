@@ -29,27 +29,28 @@ constexpr int ITEM_PAGE_FLIP = 16;
 constexpr int ITEM_WAVE = 17;
 constexpr int ITEM_ADVANCED = 18;
 
-const char *on_off(int v) { return qx_lang_string(v ? 41 : 42); }
+const char *on_off(int v) { return qx_lang_string(v ? QX_TEXT_GRAPHICS_ON : QX_TEXT_GRAPHICS_OFF); }
 
 void build(DIALOG *items, int *menu_flag, int *game_flag) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   // The full-screen row is shown: on a desktop the player switches between a window and the screen.
-  qx_option_label(&items[4], 0, 0, 2, 10, qx_lang_string(46));
-  qx_option_button(&items[ITEM_FULLSCREEN], 1, 0, 2, 10, qx_lang_string(CONFIG_FULLSCREEN ? 43 : 44));
-  qx_option_label(&items[5], 0, 1, 2, 10, qx_lang_string(47));
+  qx_option_label(&items[4], 0, 0, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_VIDEO_MODE));
+  qx_option_button(&items[ITEM_FULLSCREEN], 1, 0, 2, 10,
+                   qx_lang_string(CONFIG_FULLSCREEN ? QX_TEXT_GRAPHICS_FULLSCREEN : QX_TEXT_GRAPHICS_WINDOWED));
+  qx_option_label(&items[5], 0, 1, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_BRIGHTNESS));
   qx_option_slider(&items[12], 1, 1, 2, 10, 18, CONFIG_BRIGHTNESS, slider_brightness, nullptr);
   qx_option_label(&items[6], 0, 3, 2, 10, get_menu_res_str());
   qx_option_slider(&items[ITEM_MENU_MODE], 1, 3, 2, 10, QX_GFX_MODES - 1, CONFIG_GFX_MENU, slider_menu_res, menu_flag);
   qx_option_label(&items[7], 0, 4, 2, 10, get_game_res_str());
   qx_option_slider(&items[ITEM_GAME_MODE], 1, 4, 2, 10, QX_GFX_MODES - 1, CONFIG_GFX_GAME, slider_game_res, game_flag);
-  qx_option_label(&items[8], 0, 5, 2, 10, qx_lang_string(48));
+  qx_option_label(&items[8], 0, 5, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_VIEWPORT_SIZE));
   qx_option_slider(&items[15], 1, 5, 2, 10, 8, CONFIG_VIEWPORT_SIZE, slider_int, &CONFIG_VIEWPORT_SIZE);
-  qx_option_label(&items[9], 0, 6, 2, 10, qx_lang_string(49));
+  qx_option_label(&items[9], 0, 6, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_PAGE_FLIPPING));
   qx_option_button(&items[ITEM_PAGE_FLIP], 1, 6, 2, 10, on_off(CONFIG_PAGE_FLIP));
-  qx_option_label(&items[10], 0, 8, 2, 10, qx_lang_string(50));
+  qx_option_label(&items[10], 0, 8, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_WAVES));
   qx_option_button(&items[ITEM_WAVE], 1, 8, 2, 10, on_off(CONFIG_WAVE_ON));
-  qx_option_button(&items[ITEM_ADVANCED], 0, 9, 1, 10, qx_lang_string(45));
+  qx_option_button(&items[ITEM_ADVANCED], 0, 9, 1, 10, qx_lang_string(QX_TEXT_GRAPHICS_ADVANCED));
 }
 
 }  // namespace
@@ -61,12 +62,12 @@ void qx_mode_label(char *out, std::size_t n, const char *word, int mode) {
 }
 
 const char *get_menu_res_str() {
-  qx_mode_label(MENU_RES_LABEL, sizeof MENU_RES_LABEL, qx_lang_string(40), CONFIG_GFX_MENU);
+  qx_mode_label(MENU_RES_LABEL, sizeof MENU_RES_LABEL, qx_lang_string(QX_TEXT_GRAPHICS_MENU), CONFIG_GFX_MENU);
   return MENU_RES_LABEL;
 }
 
 const char *get_game_res_str() {
-  qx_mode_label(GAME_RES_LABEL, sizeof GAME_RES_LABEL, qx_lang_string(39), CONFIG_GFX_GAME);
+  qx_mode_label(GAME_RES_LABEL, sizeof GAME_RES_LABEL, qx_lang_string(QX_TEXT_GRAPHICS_GAME), CONFIG_GFX_GAME);
   return GAME_RES_LABEL;
 }
 
@@ -149,7 +150,8 @@ int graphic_options() {
         break;
       case ITEM_FULLSCREEN:
         CONFIG_FULLSCREEN = !CONFIG_FULLSCREEN;
-        items[r].dp = const_cast<char *>(qx_lang_string(CONFIG_FULLSCREEN ? 43 : 44));
+        items[r].dp = const_cast<char *>(
+            qx_lang_string(CONFIG_FULLSCREEN ? QX_TEXT_GRAPHICS_FULLSCREEN : QX_TEXT_GRAPHICS_WINDOWED));
         qx_option_redraw(&items[r]);
         my_fade_out();
         set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr);

@@ -19,7 +19,7 @@ constexpr int ITEM_FIRST_LANGUAGE = 5;
 void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
-  qx_option_button(&items[ITEM_AUTOMATIC], 0, 0, 1, 7, qx_lang_string(28));
+  qx_option_button(&items[ITEM_AUTOMATIC], 0, 0, 1, 7, qx_lang_string(QX_TEXT_LANGUAGE_AUTOMATIC));
   for (int k = 0; k < QX_LANG_NUMBER; k++)
     qx_option_button(&items[ITEM_FIRST_LANGUAGE + k], 0, 2 + k, 1, 7, qx_lang_language(k));
 }

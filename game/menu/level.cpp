@@ -194,10 +194,11 @@ void build(DIALOG *d) {
   edit(&d[ITEM_BG_EDIT], 261, 129, BG_EDIT);
   item(&d[ITEM_SIZE], my_textbox_proc, 19, 165, 76, 15, 0, RES_BUFFER);
   item(&d[ITEM_NAME], my_textbox_proc, 98, 165, 203, 15, 0, NAME_BUFFER);
-  item(&d[ITEM_USE_LABEL], my_textbox_proc, 19, 183, 203, 15, 0, qx_lang_string(131));
+  item(&d[ITEM_USE_LABEL], my_textbox_proc, 19, 183, 203, 15, 0, qx_lang_string(QX_TEXT_MAP_DEFAULT_TEXTURE));
   item(&d[ITEM_USE], my_button_proc, 225, 183, 76, 15, D_EXIT, STATE_BUFFER);
   // Shown only where a generator is configured to run.
-  item(&d[ITEM_RANDOM], my_button_proc, 62, 201, 196, 15, STARTUP_GEN_PATH[0] ? D_EXIT : D_HIDDEN, qx_lang_string(134));
+  item(&d[ITEM_RANDOM], my_button_proc, 62, 201, 196, 15, STARTUP_GEN_PATH[0] ? D_EXIT : D_HIDDEN,
+       qx_lang_string(QX_TEXT_MAP_RANDOM));
   palette_128(&d[ITEM_FG_COLORS], menu_real_x(19), menu_real_y(67), menu_real_x(40), menu_real_y(59));
   palette_128(&d[ITEM_BG_COLORS], menu_real_x(261), menu_real_y(67), menu_real_x(40), menu_real_y(59));
   if (!qx_level_slider_shown(RAW_TEXTURE_NUMBER))
@@ -256,7 +257,8 @@ void box_for_choose_map() {
 
 void update_use_default_texture_state(DIALOG *d) {
   scare_mouse();
-  std::snprintf(STATE_BUFFER, sizeof STATE_BUFFER, "%s", qx_lang_string(CONFIG_USE_DEFAULT_TEXTURE ? 132 : 133));
+  std::snprintf(STATE_BUFFER, sizeof STATE_BUFFER, "%s",
+                qx_lang_string(CONFIG_USE_DEFAULT_TEXTURE ? QX_TEXT_MAP_ON : QX_TEXT_MAP_OFF));
   d[ITEM_USE].dp = STATE_BUFFER;
   draw(&d[ITEM_USE]);
   unscare_mouse();

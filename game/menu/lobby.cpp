@@ -50,18 +50,18 @@ void build(DIALOG *items, int started) {
   qx_menu_text_box(&items[ITEM_TEAMS], TEAM_TEXT, 161, 50, 125, 69);
   DIALOG *s = &items[ITEM_START];
   standard_button(s, 1, 5, 2, 10);
-  s->dp = const_cast<char *>(qx_lang_string(113));
+  s->dp = const_cast<char *>(qx_lang_string(QX_TEXT_LOBBY_START_NOW));
   if (started) {
     s->proc = my_textbox_proc;
     s->flags = 0;
-    s->dp = const_cast<char *>(qx_lang_string(114));
+    s->dp = const_cast<char *>(qx_lang_string(QX_TEXT_LOBBY_WAITING));
     items[QX_ITEM_PLAY].flags |= D_HIDDEN;
   }
   qx_menu_text_box(&items[ITEM_CHAT], CHAT_TEXT, 8, 32, 150, 175);
   qx_menu_frame_edit(&items[ITEM_FRAME], &items[ITEM_EDIT], 7, 150, EDIT_TEXT, QX_LOBBY_TALK_LEN);
   items[ITEM_EDIT].flags = D_EXIT;
   standard_button(&items[ITEM_SEND], 1, 8, 2, 10);
-  items[ITEM_SEND].dp = const_cast<char *>(qx_lang_string(117));
+  items[ITEM_SEND].dp = const_cast<char *>(qx_lang_string(QX_TEXT_LOBBY_SEND_MESSAGE));
 }
 
 // After a good round: the texts, the chat scrolled to its end, the connect sound.
@@ -96,8 +96,8 @@ int leave(qx_connect_data *d, int result) {
 
 int qx_lobby_texts(char *waiting, int wsize, char *teams, int tsize, char *chat, int csize) {
   const qx_connect_data &d = GLOBAL_CONNECT_DATA;
-  std::snprintf(waiting, static_cast<std::size_t>(wsize), "%s%d%s", qx_lang_string(115), d.waiting.load(),
-                qx_lang_string(116));
+  std::snprintf(waiting, static_cast<std::size_t>(wsize), "%s%d%s", qx_lang_string(QX_TEXT_LOBBY_WAITING_FOR),
+                d.waiting.load(), qx_lang_string(QX_TEXT_LOBBY_TEAMS));
   teams[0] = '\0';
   int shown = 0;
   for (int i = 0; i < QX_TEAM_NUMBER; i++) {

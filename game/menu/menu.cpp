@@ -30,7 +30,8 @@ void build(DIALOG *items) {
   quick_buttons(items);
   items[QX_ITEM_MAIN].flags = D_HIDDEN;
   items[QX_ITEM_BACK].flags = D_HIDDEN;
-  static constexpr int TEXT[6] = {6, 7, 8, 9, 10, 11};
+  static constexpr qx_text_id TEXT[6] = {QX_TEXT_MAIN_PLAY,  QX_TEXT_MAIN_NET_GAME, QX_TEXT_MAIN_MAP,
+                                         QX_TEXT_MAIN_TEAMS, QX_TEXT_MAIN_OPTIONS,  QX_TEXT_MAIN_ABOUT};
   for (int row = 0; row < 6; row++) {
     standard_button(&items[ITEM_PLAY + row], 0, row, 1, 6);
     items[ITEM_PLAY + row].dp = const_cast<char *>(qx_lang_string(TEXT[row]));

@@ -52,7 +52,7 @@ int port_edit_proc(int msg, DIALOG *d, int c) {
   return r;
 }
 
-void text_at(DIALOG *item, int text, int col, int row, int columns) {
+void text_at(DIALOG *item, qx_text_id text, int col, int row, int columns) {
   standard_button(item, col, row, columns, 10);
   item->proc = my_textbox_proc;
   item->flags = 0;
@@ -63,10 +63,10 @@ void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   standard_button(&items[ITEM_START], 0, 0, 1, 10);
-  items[ITEM_START].dp = const_cast<char *>(qx_lang_string(22));
-  text_at(&items[5], 23, 0, 2, 2);
-  text_at(&items[6], 24, 0, 3, 2);
-  text_at(&items[7], 26, 0, 4, 2);
+  items[ITEM_START].dp = const_cast<char *>(qx_lang_string(QX_TEXT_NETGAME_START));
+  text_at(&items[5], QX_TEXT_NETGAME_SERVER_ADDRESS, 0, 2, 2);
+  text_at(&items[6], QX_TEXT_NETGAME_SERVER_PORT, 0, 3, 2);
+  text_at(&items[7], QX_TEXT_NETGAME_PASSWORD, 0, 4, 2);
   std::snprintf(PORT_TEXT, sizeof PORT_TEXT, "%d", CONFIG_SERVER_PORT);
   qx_menu_frame_edit(&items[8], &items[ITEM_ADDRESS], 2, 0, CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN);
   qx_menu_frame_edit(&items[9], &items[ITEM_PORT], 3, 0, PORT_TEXT, PORT_TEXT_LEN);
@@ -80,23 +80,23 @@ void build(DIALOG *items) {
   items[14].proc = my_textbox_proc;
   items[14].flags = 0;
   items[14].h = bottom.y + bottom.h - items[14].y;
-  items[14].dp = const_cast<char *>(qx_lang_string(27));
+  items[14].dp = const_cast<char *>(qx_lang_string(QX_TEXT_NETGAME_PASSWORD_WARNING));
   standard_big_button(&items[ITEM_SEARCH], 0, 9, 1, 10);
-  items[ITEM_SEARCH].dp = const_cast<char *>(qx_lang_string(25));
+  items[ITEM_SEARCH].dp = const_cast<char *>(qx_lang_string(QX_TEXT_NETGAME_SEARCH_INTERNET));
 }
 
 void ui_message(const char *text) { display_center_message(text); }
 
-int ui_error(int id) {
+int ui_error(qx_text_id id) {
   switch (id) {
-    case QX_BOX_UNABLE_TO_CONNECT: return error_unable_to_connect();
-    case QX_BOX_NOT_A_SERVER: return error_not_a_ondrel_server();
-    case QX_BOX_WRONG_VERSION: return error_wrong_version();
-    case QX_BOX_CANT_SEND_MAP: return error_cant_send_map();
-    case QX_BOX_CANT_RECEIVE_MAP: return error_cant_receive_map();
-    case QX_BOX_SERVER_FULL: return error_server_full();
-    case QX_BOX_BAD_PASSWORD: return error_bad_password();
-    case QX_BOX_BAD_CONFIG_RANGE: return error_bad_config_range();
+    case QX_TEXT_ERROR_UNABLE_TO_CONNECT: return error_unable_to_connect();
+    case QX_TEXT_ERROR_NOT_A_ONDREL_SERVER: return error_not_a_ondrel_server();
+    case QX_TEXT_ERROR_WRONG_VERSION: return error_wrong_version();
+    case QX_TEXT_ERROR_CANT_SEND_MAP: return error_cant_send_map();
+    case QX_TEXT_ERROR_CANT_RECEIVE_MAP: return error_cant_receive_map();
+    case QX_TEXT_ERROR_SERVER_FULL: return error_server_full();
+    case QX_TEXT_ERROR_BAD_PASSWORD: return error_bad_password();
+    case QX_TEXT_ERROR_BAD_CONFIG_RANGE: return error_bad_config_range();
     default: return error_network_problem();
   }
 }

@@ -28,9 +28,11 @@ constexpr int ITEM_DEFAULTS = 10;
 void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
-  static constexpr int TEXT[6] = {32, 33, 34, 35, 36, 37};
+  static constexpr qx_text_id TEXT[6] = {QX_TEXT_OPTIONS_GRAPHICS, QX_TEXT_OPTIONS_SOUND,
+                                         QX_TEXT_OPTIONS_RULES,    QX_TEXT_OPTIONS_SPEEDS,
+                                         QX_TEXT_OPTIONS_CONTROLS, QX_TEXT_OPTIONS_LANGUAGE};
   for (int row = 0; row < 6; row++) qx_option_button(&items[ITEM_GRAPHICS + row], 0, row, 1, 8, qx_lang_string(TEXT[row]));
-  qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(38));
+  qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(QX_TEXT_OPTIONS_DEFAULTS));
 }
 
 int open_sub(int item) {

@@ -40,15 +40,15 @@ void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   qx_option_label(&items[ITEM_TIME_LABEL], 0, 0, 2, 8, TIME_LABEL);
-  qx_option_label(&items[5], 0, 1, 2, 8, qx_lang_string(58));
+  qx_option_label(&items[5], 0, 1, 2, 8, qx_lang_string(QX_TEXT_RULES_ARMY_SIZE));
   qx_option_label(&items[ITEM_CIS_LABEL], 0, 2, 2, 8, CIS_LABEL);
   qx_option_label(&items[ITEM_MMR_LABEL], 0, 3, 2, 8, MMR_LABEL);
   qx_option_slider(&items[ITEM_TIME], 1, 0, 2, 8, 16, CONFIG_GAME_TIME, slider_time, &items[ITEM_TIME_LABEL]);
   qx_option_slider(&items[ITEM_ARMY], 1, 1, 2, 8, 32, CONFIG_FIGHTER_NUMBER, slider_int, &CONFIG_FIGHTER_NUMBER);
   qx_option_slider(&items[ITEM_CIS], 1, 2, 2, 8, 2, CONFIG_CURSOR_INCREASE_SPEED, slider_cis, &items[ITEM_CIS_LABEL]);
   qx_option_slider(&items[ITEM_MMR], 1, 3, 2, 8, 8, CONFIG_MIN_MAP_RES, slider_mmr, &items[ITEM_MMR_LABEL]);
-  qx_option_button(&items[ITEM_ADVANCED], 0, 5, 1, 8, qx_lang_string(57));
-  qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(60));
+  qx_option_button(&items[ITEM_ADVANCED], 0, 5, 1, 8, qx_lang_string(QX_TEXT_RULES_ADVANCED));
+  qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(QX_TEXT_RULES_DEFAULTS));
 }
 
 void redraw_and_click(void *item) {
@@ -106,7 +106,7 @@ int rules_options() {
 }
 
 void qx_rules_time_label(char *label) {
-  std::snprintf(label, QX_TIME_LABEL_SIZE, "%-8.8s", qx_lang_string(56));
+  std::snprintf(label, QX_TIME_LABEL_SIZE, "%-8.8s", qx_lang_string(QX_TEXT_RULES_TIME));
   write_time(TIME_LEFT, label + TIME_COLUMN);
 }
 
@@ -119,13 +119,15 @@ void qx_rules_set_time(int value, char *label) {
 
 void write_cis_setting(char *label) {
   std::memset(label, 0, QX_CIS_LABEL_SIZE);
-  std::snprintf(label, QX_CIS_LABEL_SIZE, "%s x%d", qx_lang_string(59), CONFIG_CURSOR_INCREASE_SPEED + 1);
+  std::snprintf(label, QX_CIS_LABEL_SIZE, "%s x%d", qx_lang_string(QX_TEXT_RULES_CURSOR),
+                CONFIG_CURSOR_INCREASE_SPEED + 1);
 }
 
 void write_mmr_setting(char *label) {
   std::memset(label, 0, QX_MMR_LABEL_SIZE);
   const int i = table_index(CONFIG_MIN_MAP_RES, 9);
-  std::snprintf(label, QX_MMR_LABEL_SIZE, "%s%dx%d", qx_lang_string(61), MIN_MAP_RES_W[i], MIN_MAP_RES_H[i]);
+  std::snprintf(label, QX_MMR_LABEL_SIZE, "%s%dx%d", qx_lang_string(QX_TEXT_RULES_MIN), MIN_MAP_RES_W[i],
+                MIN_MAP_RES_H[i]);
 }
 
 void qx_rules_defaults() {

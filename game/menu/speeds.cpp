@@ -15,7 +15,7 @@
 namespace {
 
 // rate_text: "%d <text>" of 1000 / delay; none_text when the setting has no delay.
-void write_rate(char *label, const int *delays, int setting, int rate_text, int none_text) {
+void write_rate(char *label, const int *delays, int setting, qx_text_id rate_text, qx_text_id none_text) {
   std::memset(label, 0, QX_SPEED_LABEL_SIZE);
   const int i = setting < 0 ? 0 : (setting > 8 ? 8 : setting);
   if (delays[i] != 0)
@@ -39,8 +39,14 @@ void build(DIALOG *items) {
 
 }  // namespace
 
-void write_fps_setting(char *label) { write_rate(label, DISPLAY_DELAY_MIN, CONFIG_FRAMES_PER_SEC_LIMIT, 77, 78); }
-void write_rps_setting(char *label) { write_rate(label, LOGIC_DELAY_MIN, CONFIG_ROUNDS_PER_SEC_LIMIT, 79, 80); }
+void write_fps_setting(char *label) {
+  write_rate(label, DISPLAY_DELAY_MIN, CONFIG_FRAMES_PER_SEC_LIMIT, QX_TEXT_SPEEDS_FRAMES_PER_SEC,
+             QX_TEXT_SPEEDS_NO_FPS_LIMIT);
+}
+void write_rps_setting(char *label) {
+  write_rate(label, LOGIC_DELAY_MIN, CONFIG_ROUNDS_PER_SEC_LIMIT, QX_TEXT_SPEEDS_ROUNDS_PER_SEC,
+             QX_TEXT_SPEEDS_NO_RPS_LIMIT);
+}
 
 int slider_fps(void *label_item, int value) {
   CONFIG_FRAMES_PER_SEC_LIMIT = value;

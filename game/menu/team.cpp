@@ -44,7 +44,8 @@ int qx_team_choose_color(int t, int c) {
 int qx_team_next_control(int type) { return type >= 0 && type < 2 ? type + 1 : 0; }
 
 const char *qx_team_control_label(int type) {
-  if (type >= 0 && type <= 2) return qx_lang_string(29 + type);
+  static constexpr qx_text_id TEXT[3] = {QX_TEXT_TEAM_OFF, QX_TEXT_TEAM_HUMAN, QX_TEXT_TEAM_CPU};
+  if (type >= 0 && type <= 2) return qx_lang_string(TEXT[type]);
   return "???";
 }
 

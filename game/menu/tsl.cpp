@@ -11,8 +11,8 @@ int tsl_advertise_menu(int fade_in) {
   DIALOG items[3] = {};
   display_back_image();
   if (fade_in) my_fade_in();
-  qx_menu_text_box(&items[0], qx_lang_string(185), 1, 34, 317, 123);
+  qx_menu_text_box(&items[0], qx_lang_string(QX_TEXT_SUCCESSOR_NOTICE), 1, 34, 317, 123);
   standard_button(&items[1], 0, 9, 1, 10);
-  items[1].dp = const_cast<char *>(qx_lang_string(186));
+  items[1].dp = const_cast<char *>(qx_lang_string(QX_TEXT_SUCCESSOR_OK));
   return my_do_dialog(items, 0) == 1 ? 1 : 0;
 }

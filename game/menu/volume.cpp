@@ -18,10 +18,12 @@ void build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr int ROW[5] = {0, 2, 4, 5, 7};
+  static constexpr qx_text_id LABEL[5] = {QX_TEXT_SOUND_FX, QX_TEXT_SOUND_CLICK, QX_TEXT_SOUND_GAME_WATER,
+                                          QX_TEXT_SOUND_MENU_WATER, QX_TEXT_SOUND_MUSIC};
   int *const value[5] = {&CONFIG_SFX_VOLUME, &CONFIG_CLICK_VOLUME, &CONFIG_WATER_VOLUME_GAME, nullptr,
                          &CONFIG_MUSIC_VOLUME};
   for (int k = 0; k < 5; k++) {
-    qx_option_label(&items[4 + k], 0, ROW[k], 2, 8, qx_lang_string(51 + k));
+    qx_option_label(&items[4 + k], 0, ROW[k], 2, 8, qx_lang_string(LABEL[k]));
     if (value[k])
       qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, 16, *value[k], slider_int, value[k]);
     else

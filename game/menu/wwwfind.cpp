@@ -31,18 +31,18 @@ bool entry(int index) { return list_data != nullptr && list_size != nullptr && i
 void update_texts(int index) {
   if (index < 0) return;
   if (!entry(index)) {
-    std::snprintf(buffer_ping, sizeof buffer_ping, "%s:", qx_lang_string(104));
-    std::snprintf(buffer_port, sizeof buffer_port, "%s:", qx_lang_string(93));
-    std::snprintf(buffer_password, sizeof buffer_password, "%s:", qx_lang_string(94));
-    std::snprintf(buffer_uptime, sizeof buffer_uptime, "%s:", qx_lang_string(97));
+    std::snprintf(buffer_ping, sizeof buffer_ping, "%s:", qx_lang_string(QX_TEXT_INTERNET_PING));
+    std::snprintf(buffer_port, sizeof buffer_port, "%s:", qx_lang_string(QX_TEXT_INTERNET_PORT));
+    std::snprintf(buffer_password, sizeof buffer_password, "%s:", qx_lang_string(QX_TEXT_INTERNET_PASSWORD));
+    std::snprintf(buffer_uptime, sizeof buffer_uptime, "%s:", qx_lang_string(QX_TEXT_INTERNET_UPTIME));
     buffer_comment[0] = '\0';
     return;
   }
   const qx_wwwcli_game &g = list_data[index];
   qx_wwwfind_ping_text(buffer_ping, sizeof buffer_ping, g.ping);
-  std::snprintf(buffer_port, sizeof buffer_port, "%s: %d", qx_lang_string(93), g.port);
-  std::snprintf(buffer_password, sizeof buffer_password, "%s: %s", qx_lang_string(94),
-                qx_lang_string(g.password != 0 ? 95 : 96));
+  std::snprintf(buffer_port, sizeof buffer_port, "%s: %d", qx_lang_string(QX_TEXT_INTERNET_PORT), g.port);
+  std::snprintf(buffer_password, sizeof buffer_password, "%s: %s", qx_lang_string(QX_TEXT_INTERNET_PASSWORD),
+                qx_lang_string(g.password != 0 ? QX_TEXT_INTERNET_YES : QX_TEXT_INTERNET_NO));
   qx_wwwfind_uptime_text(buffer_uptime, sizeof buffer_uptime, g.uptime);
   std::snprintf(buffer_comment, sizeof buffer_comment, "%s", g.comment);
 }
@@ -82,10 +82,10 @@ void build(DIALOG *items, int selection) {
   l->d2 = 0;
   standard_button(&items[ITEM_REFRESH], 1, 0, 2, 10);
   items[ITEM_REFRESH].w = menu_real_x(125);
-  items[ITEM_REFRESH].dp = const_cast<char *>(qx_lang_string(91));
+  items[ITEM_REFRESH].dp = const_cast<char *>(qx_lang_string(QX_TEXT_INTERNET_REFRESH));
   standard_button(&items[ITEM_JOIN], 1, 1, 2, 10);
   items[ITEM_JOIN].w = menu_real_x(125);
-  items[ITEM_JOIN].dp = const_cast<char *>(qx_lang_string(92));
+  items[ITEM_JOIN].dp = const_cast<char *>(qx_lang_string(QX_TEXT_INTERNET_JOIN_NOW));
   detail(&items[ITEM_PING], buffer_ping, 3);
   detail(&items[ITEM_PORT], buffer_port, 4);
   detail(&items[ITEM_PASSWORD], buffer_password, 5);
@@ -111,25 +111,26 @@ struct list_scope {
 
 void qx_wwwfind_ping_text(char *out, int size, int ping) {
   if (ping < 0)
-    std::snprintf(out, static_cast<std::size_t>(size), "%s", qx_lang_string(103));
+    std::snprintf(out, static_cast<std::size_t>(size), "%s", qx_lang_string(QX_TEXT_INTERNET_UNREACHABLE));
   else
-    std::snprintf(out, static_cast<std::size_t>(size), "%s: %d %s", qx_lang_string(104), ping, qx_lang_string(105));
+    std::snprintf(out, static_cast<std::size_t>(size), "%s: %d %s", qx_lang_string(QX_TEXT_INTERNET_PING), ping,
+                  qx_lang_string(QX_TEXT_INTERNET_MS));
 }
 
 void qx_wwwfind_uptime_text(char *out, int size, int s) {
   const std::size_t n = static_cast<std::size_t>(size);
-  const char *label = qx_lang_string(97);
+  const char *label = qx_lang_string(QX_TEXT_INTERNET_UPTIME);
   if (s > 86399) {
     if (s < 172800)
-      std::snprintf(out, n, "%s: 1 %s", label, qx_lang_string(99));
+      std::snprintf(out, n, "%s: 1 %s", label, qx_lang_string(QX_TEXT_INTERNET_DAY));
     else
-      std::snprintf(out, n, "%s: %d %s", label, s / 86400, qx_lang_string(98));
+      std::snprintf(out, n, "%s: %d %s", label, s / 86400, qx_lang_string(QX_TEXT_INTERNET_DAYS));
   } else if (s / 3600 > 0) {
-    std::snprintf(out, n, "%s: %d %s", label, s / 3600, qx_lang_string(100));
+    std::snprintf(out, n, "%s: %d %s", label, s / 3600, qx_lang_string(QX_TEXT_INTERNET_HOURS));
   } else if ((s / 60) % 60 > 0) {
-    std::snprintf(out, n, "%s: %d %s", label, (s / 60) % 60, qx_lang_string(101));
+    std::snprintf(out, n, "%s: %d %s", label, (s / 60) % 60, qx_lang_string(QX_TEXT_INTERNET_MINUTES));
   } else {
-    std::snprintf(out, n, "%s: %d %s", label, s % 60, qx_lang_string(102));
+    std::snprintf(out, n, "%s: %d %s", label, s % 60, qx_lang_string(QX_TEXT_INTERNET_SECONDS));
   }
 }
 

@@ -23,11 +23,11 @@ namespace {
 constexpr int RESULT_AFTER_LOBBY = -4;
 constexpr int PART_ORDER[QX_TEAM_NUMBER] = {0, 5, 2, 3, 1, 4};
 
-void show(int text) {
+void show(qx_text_id text) {
   if (QX_NETPLAY_UI.message != nullptr) QX_NETPLAY_UI.message(qx_lang_string(text));
 }
 
-int box(int id) { return QX_NETPLAY_UI.error != nullptr ? QX_NETPLAY_UI.error(id) : 0; }
+int box(qx_text_id id) { return QX_NETPLAY_UI.error != nullptr ? QX_NETPLAY_UI.error(id) : 0; }
 
 int esc_step() {
   if (QX_NETPLAY_UI.poll != nullptr) return QX_NETPLAY_UI.poll();
@@ -46,7 +46,7 @@ int connect_step(qx_sock_handle *conn) {
   auto r = std::make_shared<qx_netplay_connect_data>();
   std::snprintf(r->ip, sizeof r->ip, "%s", CONFIG_SERVER_ADDRESS);
   r->port = CONFIG_SERVER_PORT;
-  show(118);
+  show(QX_TEXT_NET_CONNECT);
   r->running = 1;
   auto *arg = new std::shared_ptr<qx_netplay_connect_data>(r);
   if (!qx_thread_start(connect_worker, arg)) {
@@ -65,59 +65,59 @@ int connect_step(qx_sock_handle *conn) {
   if (connected) conn->store(r->sock.exchange(-1));
   r->taken = 1;
   if (connected && conn->load() >= 0) return 1;
-  if (!esc) box(QX_BOX_UNABLE_TO_CONNECT);
+  if (!esc) box(QX_TEXT_ERROR_UNABLE_TO_CONNECT);
   return 0;
 }
 
 // Steps 3 to 11; 1 when all went well, else 0 after the step's error box.
 int announce_steps(qx_sock_handle *sock) {
-  show(119);
-  if (!qx_protocol_do_ping(sock)) return box(QX_BOX_NOT_A_SERVER);
-  show(120);
-  if (!qx_protocol_tell_program(sock, "ondrel")) return box(QX_BOX_NOT_A_SERVER);
-  show(121);
-  if (!qx_protocol_tell_version(sock, QX_VERSION)) return box(QX_BOX_WRONG_VERSION);
-  show(122);
-  if (!qx_protocol_tell_password(sock, CONFIG_PASSWORD)) return box(QX_BOX_BAD_PASSWORD);
-  show(123);
+  show(QX_TEXT_NET_PING);
+  if (!qx_protocol_do_ping(sock)) return box(QX_TEXT_ERROR_NOT_A_ONDREL_SERVER);
+  show(QX_TEXT_NET_CHECK_PROGRAM);
+  if (!qx_protocol_tell_program(sock, "ondrel")) return box(QX_TEXT_ERROR_NOT_A_ONDREL_SERVER);
+  show(QX_TEXT_NET_CHECK_VERSION);
+  if (!qx_protocol_tell_version(sock, QX_VERSION)) return box(QX_TEXT_ERROR_WRONG_VERSION);
+  show(QX_TEXT_NET_PASSWORD);
+  if (!qx_protocol_tell_password(sock, CONFIG_PASSWORD)) return box(QX_TEXT_ERROR_BAD_PASSWORD);
+  show(QX_TEXT_NET_FREE_TEAMS);
   int free_teams = 0;
-  if (!qx_protocol_ask_free_teams(sock, &free_teams)) return box(QX_BOX_NETWORK_PROBLEM);
-  if (free_teams <= 0) return box(QX_BOX_SERVER_FULL);
-  show(124);
+  if (!qx_protocol_ask_free_teams(sock, &free_teams)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  if (free_teams <= 0) return box(QX_TEXT_ERROR_SERVER_FULL);
+  show(QX_TEXT_NET_RESERVE_TEAMS);
   for (int s = 0; s < QX_TEAM_NUMBER && free_teams > 0; s++) {
     const int ct = CONFIG_CONTROL_TYPE[s];
     if (ct != 1 && !(ct == 2 && CONFIG_ALLOW_NETWORK_BOTS)) continue;
-    if (!qx_protocol_reserve_team(sock, s, ct, CONFIG_PLAYER_NAME[s])) return box(QX_BOX_NETWORK_PROBLEM);
+    if (!qx_protocol_reserve_team(sock, s, ct, CONFIG_PLAYER_NAME[s])) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
     free_teams--;
   }
-  show(125);
-  if (!qx_protocol_send_config(sock)) return box(QX_BOX_NETWORK_PROBLEM);
-  show(126);
+  show(QX_TEXT_NET_SEND_CONFIG);
+  if (!qx_protocol_send_config(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  show(QX_TEXT_NET_SEND_MAP);
   const qx_map_raw *map = nullptr;
   if (QX_RANDOM_ON)
     map = QX_RANDOM_RAW_MAP;
   else if (CONFIG_LEVEL_MAP >= 0 && CONFIG_LEVEL_MAP < RAW_MAP_NUMBER && CONFIG_LEVEL_MAP < QX_RAW_MAP_SLOTS)
     map = RAW_MAP_ORDERED[CONFIG_LEVEL_MAP];
-  if (!qx_protocol_send_map(sock, map)) return box(QX_BOX_CANT_SEND_MAP);
-  show(127);
-  if (!qx_protocol_i_am_ready(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  if (!qx_protocol_send_map(sock, map)) return box(QX_TEXT_ERROR_CANT_SEND_MAP);
+  show(QX_TEXT_NET_WAITING);
+  if (!qx_protocol_i_am_ready(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   return 1;
 }
 
 // Steps 13 to 16; 1 when all went well, else 0 after the step's error box.
 int final_steps(qx_sock_handle *sock) {
-  show(128);
+  show(QX_TEXT_NET_WHO_PLAYS);
   for (int i = 0; i < QX_TEAM_NUMBER; i++)
-    if (!qx_protocol_ask_who(sock, i, &QX_NETWORK_INFO[i])) return box(QX_BOX_NETWORK_PROBLEM);
+    if (!qx_protocol_ask_who(sock, i, &QX_NETWORK_INFO[i])) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   // Slots become team numbers and army indices: anything but each playing team once is refused.
-  if (!qx_network_teams_valid()) return box(QX_BOX_NETWORK_PROBLEM);
-  show(129);
-  if (!qx_protocol_recv_config(sock)) return box(QX_BOX_NETWORK_PROBLEM);
-  if (!qx_netconf_check(&QX_CONFIG_CURRENT_RULES)) return box(QX_BOX_BAD_CONFIG_RANGE);
-  show(130);
-  if (!qx_protocol_recv_map(sock, &QX_NETWORK_RAW_MAP)) return box(QX_BOX_CANT_RECEIVE_MAP);
-  show(127);
-  if (!qx_protocol_i_am_ready(sock)) return box(QX_BOX_NETWORK_PROBLEM);
+  if (!qx_network_teams_valid()) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  show(QX_TEXT_NET_RECEIVE_CONFIG);
+  if (!qx_protocol_recv_config(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  if (!qx_netconf_check(&QX_CONFIG_CURRENT_RULES)) return box(QX_TEXT_ERROR_BAD_CONFIG_RANGE);
+  show(QX_TEXT_NET_RECEIVE_MAP);
+  if (!qx_protocol_recv_map(sock, &QX_NETWORK_RAW_MAP)) return box(QX_TEXT_ERROR_CANT_RECEIVE_MAP);
+  show(QX_TEXT_NET_WAITING);
+  if (!qx_protocol_i_am_ready(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   return 1;
 }
 

@@ -6,28 +6,18 @@
 #include <atomic>
 
 #include "game/data/teaminfo.h"
+#include "game/lang/lang.h"
 #include "game/net/sock.h"
 
 struct qx_netplay_ui {
   void (*message)(const char *text) = nullptr;  // a step's progress text
-  int (*error)(int id) = nullptr;               // the error box of that text id; returns 0
+  int (*error)(qx_text_id id) = nullptr;        // the error box of that text; returns 0
   // One wait step while connecting (about 10 ms, with the menu's polls): 1 while Esc is down.
   int (*poll)() = nullptr;
   int (*lobby)(qx_sock_handle *sock) = nullptr;  // the lobby on the connection; its result
   int (*play)() = nullptr;                       // the battle with the rules in force
 };
 extern qx_netplay_ui QX_NETPLAY_UI;
-
-// The error box of each step (text ids).
-constexpr int QX_BOX_UNABLE_TO_CONNECT = 170;
-constexpr int QX_BOX_NOT_A_SERVER = 171;
-constexpr int QX_BOX_WRONG_VERSION = 172;
-constexpr int QX_BOX_NETWORK_PROBLEM = 173;
-constexpr int QX_BOX_CANT_SEND_MAP = 174;
-constexpr int QX_BOX_CANT_RECEIVE_MAP = 175;
-constexpr int QX_BOX_SERVER_FULL = 176;
-constexpr int QX_BOX_BAD_PASSWORD = 177;
-constexpr int QX_BOX_BAD_CONFIG_RANGE = 178;
 
 // The record of one connection attempt, shared by the sequence and its worker.
 struct qx_netplay_connect_data {

@@ -72,7 +72,7 @@ void write_score(int slot, char *out, int progress) {
   if (STARTUP_TOMBOLA) {
     std::snprintf(out, QX_SCORE_TEXT_LEN, "%03d", QX_SCORE_TOMBOLA_RESULT[slot] * progress / 1000);
   } else if (c.loss_rank == 1 && PLAYING_TEAMS == 1) {
-    std::snprintf(out, QX_SCORE_TEXT_LEN, "%s", qx_lang_string(160));
+    std::snprintf(out, QX_SCORE_TEXT_LEN, "%s", qx_lang_string(QX_TEXT_SCORE_WINNER));
   } else if (c.loss_time >= 0) {
     // Second 0 counts: such a team's number already belongs to another team.
     const int s = c.loss_time * progress / 1000;
@@ -95,7 +95,7 @@ int play_sequence_ex() {
   display_back_image();
   {
     DIALOG message[2] = {};
-    main_message(&message[0], qx_lang_string(21));
+    main_message(&message[0], qx_lang_string(QX_TEXT_PLAY_GET_READY));
     DIALOG_PLAYER *player = my_init_dialog(message, 0);
     my_update_dialog(player);
     shutdown_dialog(player);

@@ -63,37 +63,42 @@ int watchdog_is_keyword(const char *suffix) {
 void check_code() {
   const int p0 = get_profile(0), p1 = get_profile(1), p2 = get_profile(2), p3 = get_profile(3),
             p4 = get_profile(4);
-  if (typed(KEY_F5)) message_str_int(qx_lang_string(135), 1000 / divisor(p4));
-  if (typed(KEY_F6)) message_str_int(qx_lang_string(136), 1000 / divisor(get_logic_rate()));
-  if (typed(KEY_F7)) message_str_int(qx_lang_string(137), (p0 + p1) * 100 / divisor(p4));
-  if (typed(KEY_F8)) message_str_int(qx_lang_string(138), (p2 + p3) * 100 / divisor(p4));
+  if (typed(KEY_F5)) message_str_int(qx_lang_string(QX_TEXT_DEBUG_FRAMES_PER_SEC), 1000 / divisor(p4));
+  if (typed(KEY_F6)) message_str_int(qx_lang_string(QX_TEXT_DEBUG_ROUNDS_PER_SEC), 1000 / divisor(get_logic_rate()));
+  if (typed(KEY_F7)) message_str_int(qx_lang_string(QX_TEXT_DEBUG_CALC_SHARE), (p0 + p1) * 100 / divisor(p4));
+  if (typed(KEY_F8)) message_str_int(qx_lang_string(QX_TEXT_DEBUG_DISPLAY_SHARE), (p2 + p3) * 100 / divisor(p4));
   if (watchdog_is_keyword(qx_keyword_suffix(-1))) {
-    message_str_int(qx_lang_string(139), p0);
-    message_str_int(qx_lang_string(140), p1);
-    message_str_int(qx_lang_string(141), p2);
-    message_str_int(qx_lang_string(142), p3);
-    message_str_int(qx_lang_string(143), p4 - p0 - p1 - p2 - p3);
-    message_str_int(qx_lang_string(144), p4);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_SPREAD_GRAD_TIME), p0);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_MOVE_ARMY_TIME), p1);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_DISPLAY_TIME), p2);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_FLIP_TIME), p3);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_OTHER_CALC_TIME), p4 - p0 - p1 - p2 - p3);
+    message_str_int(qx_lang_string(QX_TEXT_DEBUG_GLOBAL_TIME), p4);
   }
+  // What the battle display shows, by GRAD_TO_DISP.
+  static constexpr qx_text_id DISPLAY_TEXT[9] = {
+      QX_TEXT_DEBUG_STANDARD_DISPLAY, QX_TEXT_DEBUG_GRADIENT_1, QX_TEXT_DEBUG_GRADIENT_2,
+      QX_TEXT_DEBUG_GRADIENT_3,       QX_TEXT_DEBUG_GRADIENT_4, QX_TEXT_DEBUG_GRADIENT_5,
+      QX_TEXT_DEBUG_GRADIENT_6,       QX_TEXT_DEBUG_MESH_SIZE,  QX_TEXT_DEBUG_MESH_STRUCTURE};
   const int old = GRAD_TO_DISP;
   for (int v = 0; v <= 8; v++)
     if (watchdog_is_keyword(qx_keyword_suffix(v))) GRAD_TO_DISP = v;
   if (qx_valid_team(GRAD_TO_DISP - 1) && GRAD_TO_DISP > PLAYING_TEAMS) {
     GRAD_TO_DISP = 0;
-    if (old != 0) message_str(qx_lang_string(145));
+    if (old != 0) message_str(qx_lang_string(QX_TEXT_DEBUG_STANDARD_DISPLAY));
   } else if (GRAD_TO_DISP != old) {
-    message_str(qx_lang_string(145 + GRAD_TO_DISP));
+    message_str(qx_lang_string(DISPLAY_TEXT[GRAD_TO_DISP]));
   }
   if (typed(KEY_F3) && !QX_NETWORK_ON) {
     PAUSE_ON = !PAUSE_ON;
-    message_str(qx_lang_string(PAUSE_ON ? 155 : 154));
+    message_str(qx_lang_string(PAUSE_ON ? QX_TEXT_DEBUG_PAUSE_ON : QX_TEXT_DEBUG_PAUSE_OFF));
   }
   if (typed(KEY_F4)) {
     CONFIG_WAVE_ON = !CONFIG_WAVE_ON;
-    message_str(qx_lang_string(CONFIG_WAVE_ON ? 157 : 156));
+    message_str(qx_lang_string(CONFIG_WAVE_ON ? QX_TEXT_DEBUG_WAVES_ON : QX_TEXT_DEBUG_WAVES_OFF));
   }
   if (typed(KEY_F9)) {
     qx_capture_set_mode(!qx_capture_get_mode());
-    message_str(qx_lang_string(qx_capture_get_mode() ? 159 : 158));
+    message_str(qx_lang_string(qx_capture_get_mode() ? QX_TEXT_DEBUG_CAPTURE_ON : QX_TEXT_DEBUG_CAPTURE_OFF));
   }
 }

@@ -155,7 +155,7 @@ int set_resolution(int mode, int page_flip, int fullscreen, int *flip_ok) {
     font = SMALL_FONT;
   }
   if (QX_GFX_MOUSE_HOOK) QX_GFX_MOUSE_HOOK();
-  QX_GFX_BACKEND.set_title(qx_lang_string(1));
+  QX_GFX_BACKEND.set_title(qx_lang_string(QX_TEXT_WINDOW_TITLE));
   return 0;
 }
 

@@ -131,7 +131,7 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   // No map to make the background from: the first step's text.
   QX_NETWORK_ON = 0;
   logged([&] { failed = init_game(); });
-  EXPECT_STREQ(failed, qx_lang_string(161));
+  EXPECT_STREQ(failed, qx_lang_string(QX_TEXT_BATTLE_BACK_MEM_FAIL));
   EXPECT_STREQ(failed, "Back mem fail");
 }
 
@@ -177,7 +177,7 @@ TEST_F(battle_setup, a_map_too_big_for_the_largest_pool_gives_the_failed_steps_t
   const char *failed = nullptr;
   logged([&] { failed = build_on(1600, 1500); });  // the mesh's working grid alone needs more
   ASSERT_NE(failed, nullptr);
-  EXPECT_STREQ(failed, qx_lang_string(163));
+  EXPECT_STREQ(failed, qx_lang_string(QX_TEXT_BATTLE_MESH_MEM_FAIL));
   EXPECT_STREQ(failed, "Mesh mem fail");
   EXPECT_EQ(POOL_ASKED, (std::vector<int>{104, 112, 120, 128}));  // tried once at the largest
   EXPECT_EQ(STARTUP_BIG_DATA, QX_BIG_DATA_MAX_MB);

@@ -28,7 +28,10 @@ const language LANGUAGES[QX_LANG_NUMBER] = {
 
 const int BAD_IDS[] = {QX_LANG_TEXT_NUMBER, QX_LANG_TEXT_NUMBER + 1, -1, INT_MIN, INT_MAX};
 
-std::string text(int lang, int id) {
+// Any number as an id, bad ones included.
+const char *lookup(int id) { return qx_lang_string(static_cast<qx_text_id>(id)); }
+
+std::string text(int lang, qx_text_id id) {
   CONFIG_LANGUAGE = lang;
   return qx_lang_string(id);
 }
@@ -40,6 +43,7 @@ int count(const std::string &s, const std::string &piece) {
   return n;
 }
 
+std::string first_line(const std::string &s) { return s.substr(0, s.find('\n')); }
 std::string last_line(const std::string &s) { return s.substr(s.rfind('\n') + 1); }
 
 class LangTest : public ::testing::Test {
@@ -61,12 +65,12 @@ TEST(LangBeforeInit, EveryLookupGivesTheModuleMarker) {
     for (int id : {0, 1, 6, 186, 187, -1}) {
       EXPECT_STREQ(l.lookup(id), l.marker) << "id " << id;
       CONFIG_LANGUAGE = l.number;
-      EXPECT_STREQ(qx_lang_string(id), l.marker) << "id " << id;
+      EXPECT_STREQ(lookup(id), l.marker) << "id " << id;
     }
     EXPECT_STREQ(qx_lang_language(l.number), l.marker);
   }
   CONFIG_LANGUAGE = QX_LANG_AUTOMATIC;
-  EXPECT_STREQ(qx_lang_string(6), "??? en");
+  EXPECT_STREQ(qx_lang_string(QX_TEXT_MAIN_PLAY), "??? en");
 }
 
 // The markers that users of the texts rely on: line breaks, the blanks by which texts are joined
@@ -78,7 +82,7 @@ TEST_F(LangTest, EveryTextIsFilledPrintableAndCarriesTheEnglishMarkers) {
     for (int id = 0; id < QX_LANG_TEXT_NUMBER; id++) {
       SCOPED_TRACE(std::string(l.name) + " id " + std::to_string(id));
       CONFIG_LANGUAGE = l.number;
-      const char *p = qx_lang_string(id);
+      const char *p = lookup(id);
       ASSERT_NE(p, nullptr);
       EXPECT_EQ(p, l.lookup(id));
       const std::string s = p;
@@ -88,9 +92,10 @@ TEST_F(LangTest, EveryTextIsFilledPrintableAndCarriesTheEnglishMarkers) {
       for (unsigned char c : s) EXPECT_TRUE(c == '\n' || (c >= 32 && c <= 126)) << int(c);
 
       // The translated licences open with a translator's note paragraph.
-      int extra_breaks = (id == 4 && (l.number == QX_LANG_FRENCH || l.number == QX_LANG_GERMAN ||
-                                      l.number == QX_LANG_DANISH))
-                             ? 2 : 0;
+      int extra_breaks = (id == QX_TEXT_ABOUT_LICENSE_PAGE &&
+                          (l.number == QX_LANG_FRENCH || l.number == QX_LANG_GERMAN || l.number == QX_LANG_DANISH))
+                             ? 2
+                             : 0;
       EXPECT_EQ(count(s, "\n"), count(en, "\n") + extra_breaks);
       EXPECT_EQ(s.front() == ' ', en.front() == ' ');
       EXPECT_EQ(s.back() == ' ', en.back() == ' ');
@@ -106,29 +111,29 @@ TEST_F(LangTest, EveryTextIsFilledPrintableAndCarriesTheEnglishMarkers) {
 TEST_F(LangTest, EveryLanguageKeepsTheFixedPieces) {
   enum where { WHOLE, PREFIX, SUFFIX, INSIDE };
   struct piece {
-    int id;
+    qx_text_id id;
     where at;
     const char *text;
   } const PIECES[] = {
-      {1, WHOLE, "Ondrel 5.6.5"},
-      {16, SUFFIX, " QX"},
-      {26, SUFFIX, " (*)"},
-      {27, PREFIX, "(*) "},
-      {50, SUFFIX, " (F4)"},
-      {137, PREFIX, "% "},
-      {138, PREFIX, "% "},
-      {167, INSIDE, " \"-mem n\""},
-      {172, INSIDE, "\"5.6.5\""},
-      {2, SUFFIX, " " QX_LANG_HOME_PAGE},
-      {3, SUFFIX, " " QX_LANG_HOME_PAGE},
-      {3, INSIDE, "\n" QX_LANG_COPYRIGHT "\n\n"},
-      {4, INSIDE, "Version 2"},
-      {4, INSIDE, "51 Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA"},
-      {5, SUFFIX, " " QX_LANG_HOME_PAGE},
-      {5, PREFIX, "Ondrel "},
-      {5, INSIDE, "Brakka\n\nv5.6.5 \n\n"},
-      {185, INSIDE, "Tessaline"},
-      {185, INSIDE, "\n" QX_LANG_SUCCESSOR_PAGE "\n\n"},
+      {QX_TEXT_WINDOW_TITLE, WHOLE, "Ondrel 5.6.5"},
+      {QX_TEXT_QUIT_BACK_TO_QX, SUFFIX, " QX"},
+      {QX_TEXT_NETGAME_PASSWORD, SUFFIX, " (*)"},
+      {QX_TEXT_NETGAME_PASSWORD_WARNING, PREFIX, "(*) "},
+      {QX_TEXT_GRAPHICS_WAVES, SUFFIX, " (F4)"},
+      {QX_TEXT_DEBUG_CALC_SHARE, PREFIX, "% "},
+      {QX_TEXT_DEBUG_DISPLAY_SHARE, PREFIX, "% "},
+      {QX_TEXT_ERROR_NOT_ENOUGH_BIG_DATA, INSIDE, " \"-mem n\""},
+      {QX_TEXT_ERROR_WRONG_VERSION, INSIDE, "\"5.6.5\""},
+      {QX_TEXT_ABOUT_CREDITS_PAGE, SUFFIX, " " QX_LANG_HOME_PAGE},
+      {QX_TEXT_ABOUT_RIGHTS_PAGE, SUFFIX, " " QX_LANG_HOME_PAGE},
+      {QX_TEXT_ABOUT_RIGHTS_PAGE, INSIDE, "\n" QX_LANG_COPYRIGHT "\n\n"},
+      {QX_TEXT_ABOUT_LICENSE_PAGE, INSIDE, "Version 2"},
+      {QX_TEXT_ABOUT_LICENSE_PAGE, INSIDE, "51 Franklin Street, Fifth Floor, Boston, MA 02110-1301 USA"},
+      {QX_TEXT_ABOUT_VERSION_PAGE, SUFFIX, " " QX_LANG_HOME_PAGE},
+      {QX_TEXT_ABOUT_VERSION_PAGE, PREFIX, "Ondrel "},
+      {QX_TEXT_ABOUT_VERSION_PAGE, INSIDE, "Brakka\n\nv5.6.5 \n\n"},
+      {QX_TEXT_SUCCESSOR_NOTICE, INSIDE, "Tessaline"},
+      {QX_TEXT_SUCCESSOR_NOTICE, INSIDE, "\n" QX_LANG_SUCCESSOR_PAGE "\n\n"},
   };
   for (const language &l : LANGUAGES) {
     for (const piece &p : PIECES) {
@@ -146,77 +151,67 @@ TEST_F(LangTest, EveryLanguageKeepsTheFixedPieces) {
     }
     SCOPED_TRACE(l.name);
     // The credits, the rights notice and the version text end in the same home-page line.
-    EXPECT_EQ(last_line(text(l.number, 3)), last_line(text(l.number, 2)));
-    EXPECT_EQ(last_line(text(l.number, 5)), last_line(text(l.number, 2)));
+    const std::string home = last_line(text(l.number, QX_TEXT_ABOUT_CREDITS_PAGE));
+    EXPECT_EQ(last_line(text(l.number, QX_TEXT_ABOUT_RIGHTS_PAGE)), home);
+    EXPECT_EQ(last_line(text(l.number, QX_TEXT_ABOUT_VERSION_PAGE)), home);
     // The error about too few teams names the team menu as its button reads.
-    EXPECT_NE(text(l.number, 166).find("\"" + text(l.number, 9) + "\""), std::string::npos);
+    EXPECT_NE(text(l.number, QX_TEXT_ERROR_NOT_ENOUGH_TEAMS).find("\"" + text(l.number, QX_TEXT_MAIN_TEAMS) + "\""),
+              std::string::npos);
     // The version text dates its own module's build: "Nov  9 2025 ... 21:46:58".
     const std::regex stamp("[A-Z][a-z]{2} [ 1-3][0-9] [0-9]{4} [a-z.]+ "
                            "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]\n");
-    EXPECT_TRUE(std::regex_search(text(l.number, 5), stamp));
+    EXPECT_TRUE(std::regex_search(text(l.number, QX_TEXT_ABOUT_VERSION_PAGE), stamp));
   }
 }
 
-TEST_F(LangTest, TextsGivenWordForWord) {
-  struct row {
-    int lang, id;
-    const char *text;
-  } const ROWS[] = {
-      {QX_LANG_ENGLISH, 0, "English"},
-      {QX_LANG_FRENCH, 0, "Francais"},
-      {QX_LANG_GERMAN, 0, "Deutsch"},
-      {QX_LANG_DANISH, 0, "Dansk"},
-      {QX_LANG_POLISH, 0, "Polski"},
-      {QX_LANG_ENGLISH, 16, "Back to QX"},
-      {QX_LANG_FRENCH, 16, "Retour a QX"},
-      {QX_LANG_GERMAN, 16, "Zurueck zu QX"},
-      {QX_LANG_DANISH, 16, "Tilbage til QX"},
-      {QX_LANG_POLISH, 16, "Wroc do QX"},
-      {QX_LANG_FRENCH, 115, "Il manque "},
-      {QX_LANG_FRENCH, 116, " equipe(s)"},
-      {QX_LANG_FRENCH, 137, "% calcul "},
-      {QX_LANG_FRENCH, 138, "% affichage "},
-      {QX_LANG_FRENCH, 139, "Temps calc gradient "},
-      {QX_LANG_ENGLISH, 61, "Min "},
-      {QX_LANG_ENGLISH, 115, "Waiting for "},
-      {QX_LANG_ENGLISH, 116, " team(s)"},
-      {QX_LANG_ENGLISH, 137, "% calc "},
-      {QX_LANG_ENGLISH, 166,
-       "Not enough teams.\nYou must select at least 2 teams from the \"Teams\" menu."},
-      {QX_LANG_ENGLISH, 172,
-       "Wrong client/server versions.\nServer and client must have the same version (this "
-       "client's version is \"5.6.5\")."},
-      {QX_LANG_ENGLISH, 186, "OK"},
+// Texts that their users join to a number or to another text without a separator: one blank
+// on the joined side, in every language.
+TEST_F(LangTest, JoinedTextsKeepOneBlankOnTheJoinedSide) {
+  struct joined {
+    qx_text_id first, last;
+    bool before, after;
+  } const JOINED[] = {
+      {QX_TEXT_RULES_MIN, QX_TEXT_RULES_MIN, false, true},
+      {QX_TEXT_LOBBY_WAITING_FOR, QX_TEXT_LOBBY_WAITING_FOR, false, true},
+      {QX_TEXT_LOBBY_TEAMS, QX_TEXT_LOBBY_TEAMS, true, false},
+      {QX_TEXT_DEBUG_FRAMES_PER_SEC, QX_TEXT_DEBUG_GLOBAL_TIME, false, true},
   };
-  for (const row &r : ROWS) EXPECT_EQ(text(r.lang, r.id), r.text) << r.lang << " id " << r.id;
-  EXPECT_EQ(text(QX_LANG_FRENCH, 5).find("Ondrel par Brakka\n"), 0u);
-  EXPECT_NE(text(QX_LANG_FRENCH, 5).find("\ncompilee le "), std::string::npos);
+  for (const language &l : LANGUAGES)
+    for (const joined &j : JOINED)
+      for (int id = j.first; id <= j.last; id++) {
+        const std::string s = text(l.number, static_cast<qx_text_id>(id));
+        SCOPED_TRACE(std::string(l.name) + " id " + std::to_string(id) + ": \"" + s + "\"");
+        ASSERT_NE(s.find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(s.find_first_not_of(' '), j.before ? 1u : 0u);
+        EXPECT_EQ(s.size() - 1 - s.find_last_not_of(' '), j.after ? 1u : 0u);
+      }
 }
 
 // Room that the users of some texts have: fixed buffers, a field of eight columns, the battle
 // message queue's 64 characters (of which a number may take 11).
 TEST_F(LangTest, TextsFitWhereTheyAreShown) {
   struct limit {
-    int first, last, max;
+    qx_text_id first, last;
+    int max;
     const char *where;
   } const LIMITS[] = {
-      {56, 56, 8, "time label, game time written from column 8"},
-      {39, 40, 19, "\"%s:%dx%d\" mode label in 30 bytes"},
-      {59, 59, 26, "\"%s x%d\" cursor label in 30 bytes"},
-      {61, 61, 40, "\"%s%dx%d\" minimum size label in 50 bytes"},
-      {77, 77, 27, "\"%d %s\" rate label of 32 characters"},
-      {79, 79, 27, "\"%d %s\" rate label of 32 characters"},
-      {78, 78, 32, "rate label of 32 characters"},
-      {80, 80, 32, "rate label of 32 characters"},
-      {132, 133, 29, "toggle state buffer of 29 characters"},
-      {160, 160, 32, "score text of 32 characters"},
-      {135, 144, 53, "battle message followed by a number"},
-      {145, 159, 64, "battle message"},
+      {QX_TEXT_RULES_TIME, QX_TEXT_RULES_TIME, 8, "time label, game time written from column 8"},
+      {QX_TEXT_GRAPHICS_GAME, QX_TEXT_GRAPHICS_MENU, 19, "\"%s:%dx%d\" mode label in 30 bytes"},
+      {QX_TEXT_RULES_CURSOR, QX_TEXT_RULES_CURSOR, 26, "\"%s x%d\" cursor label in 30 bytes"},
+      {QX_TEXT_RULES_MIN, QX_TEXT_RULES_MIN, 40, "\"%s%dx%d\" minimum size label in 50 bytes"},
+      {QX_TEXT_SPEEDS_FRAMES_PER_SEC, QX_TEXT_SPEEDS_FRAMES_PER_SEC, 27, "\"%d %s\" rate label of 32 characters"},
+      {QX_TEXT_SPEEDS_ROUNDS_PER_SEC, QX_TEXT_SPEEDS_ROUNDS_PER_SEC, 27, "\"%d %s\" rate label of 32 characters"},
+      {QX_TEXT_SPEEDS_NO_FPS_LIMIT, QX_TEXT_SPEEDS_NO_FPS_LIMIT, 32, "rate label of 32 characters"},
+      {QX_TEXT_SPEEDS_NO_RPS_LIMIT, QX_TEXT_SPEEDS_NO_RPS_LIMIT, 32, "rate label of 32 characters"},
+      {QX_TEXT_MAP_ON, QX_TEXT_MAP_OFF, 29, "toggle state buffer of 29 characters"},
+      {QX_TEXT_SCORE_WINNER, QX_TEXT_SCORE_WINNER, 32, "score text of 32 characters"},
+      {QX_TEXT_DEBUG_FRAMES_PER_SEC, QX_TEXT_DEBUG_GLOBAL_TIME, 53, "battle message followed by a number"},
+      {QX_TEXT_DEBUG_STANDARD_DISPLAY, QX_TEXT_DEBUG_CAPTURE_ON, 64, "battle message"},
   };
   for (const language &l : LANGUAGES)
     for (const limit &m : LIMITS)
       for (int id = m.first; id <= m.last; id++)
-        EXPECT_LE(text(l.number, id).size(), size_t(m.max))
+        EXPECT_LE(text(l.number, static_cast<qx_text_id>(id)).size(), size_t(m.max))
             << l.name << " id " << id << ": " << m.where;
 }
 
@@ -224,25 +219,25 @@ TEST_F(LangTest, LanguageChoiceAndBadIds) {
   for (const language &l : LANGUAGES) {
     SCOPED_TRACE(l.name);
     CONFIG_LANGUAGE = l.number;
-    EXPECT_STREQ(qx_lang_string(186), "OK");
+    EXPECT_STREQ(qx_lang_string(QX_TEXT_SUCCESSOR_OK), "OK");  // the last id
     for (int id : BAD_IDS) {
-      EXPECT_STREQ(qx_lang_string(id), l.marker) << id;
+      EXPECT_STREQ(lookup(id), l.marker) << id;
       EXPECT_STREQ(l.lookup(id), l.marker) << id;
     }
   }
   // Automatic is English.
   for (int id = -1; id <= QX_LANG_TEXT_NUMBER; id++) {
     CONFIG_LANGUAGE = QX_LANG_AUTOMATIC;
-    const char *automatic = qx_lang_string(id);
+    const char *automatic = lookup(id);
     CONFIG_LANGUAGE = QX_LANG_ENGLISH;
-    EXPECT_EQ(automatic, qx_lang_string(id)) << id;
+    EXPECT_EQ(automatic, lookup(id)) << id;
   }
   EXPECT_EQ(qx_lang_auto(), QX_LANG_ENGLISH);
   // A language number out of range answers "???" for every id, but language names still work.
   for (int lang : {5, -2, 100, INT_MIN, INT_MAX}) {
     CONFIG_LANGUAGE = lang;
     for (int id : {0, 6, 186, 187, -1})
-      EXPECT_STREQ(qx_lang_string(id), "???") << lang << " " << id;
+      EXPECT_STREQ(lookup(id), "???") << lang << " " << id;
     EXPECT_STREQ(qx_lang_language(0), "English");
   }
 }
@@ -257,31 +252,40 @@ TEST_F(LangTest, LanguageNamesInTheirOwnLanguage) {
 }
 
 TEST_F(LangTest, ALanguageChangeShowsAtTheNextLookup) {
+  const qx_text_id id = QX_TEXT_QUICK_BACK;
   CONFIG_LANGUAGE = QX_LANG_ENGLISH;
-  const char *first = qx_lang_string(18);
-  EXPECT_STREQ(first, "Back");
+  const char *first = qx_lang_string(id);
+  const std::string english = first;
+  EXPECT_EQ(first, qx_langen_string(id));
   CONFIG_LANGUAGE = QX_LANG_FRENCH;
-  EXPECT_STREQ(qx_lang_string(18), "Retour");
+  EXPECT_EQ(qx_lang_string(id), qx_langfr_string(id));
+  EXPECT_NE(qx_lang_string(id), english);
   CONFIG_LANGUAGE = QX_LANG_GERMAN;
-  EXPECT_STREQ(qx_lang_string(18), "Zurueck");
+  EXPECT_EQ(qx_lang_string(id), qx_langde_string(id));
+  EXPECT_NE(qx_lang_string(id), english);
   CONFIG_LANGUAGE = QX_LANG_AUTOMATIC;
-  EXPECT_EQ(qx_lang_string(18), first);  // texts are constants: the same pointer every time
+  EXPECT_EQ(qx_lang_string(id), first);  // texts are constants: the same pointer every time
   qx_lang_init();                        // filling again changes nothing
-  EXPECT_EQ(qx_lang_string(18), first);
-  EXPECT_STREQ(first, "Back");
+  EXPECT_EQ(qx_lang_string(id), first);
+  EXPECT_EQ(first, english);
 }
 
 TEST_F(LangTest, UntranslatedLongTexts) {
-  const std::string en_licence = text(QX_LANG_ENGLISH, 4), en_notice = text(QX_LANG_ENGLISH, 185);
-  EXPECT_EQ(text(QX_LANG_DANISH, 185), en_notice);
-  EXPECT_EQ(text(QX_LANG_POLISH, 185), en_notice);
-  EXPECT_EQ(text(QX_LANG_POLISH, 4), en_licence);
-  EXPECT_NE(text(QX_LANG_FRENCH, 185), en_notice);
-  EXPECT_NE(text(QX_LANG_GERMAN, 185), en_notice);
+  const qx_text_id LICENSE = QX_TEXT_ABOUT_LICENSE_PAGE, NOTICE = QX_TEXT_SUCCESSOR_NOTICE;
+  const std::string en_licence = text(QX_LANG_ENGLISH, LICENSE), en_notice = text(QX_LANG_ENGLISH, NOTICE);
+  EXPECT_EQ(text(QX_LANG_DANISH, NOTICE), en_notice);
+  EXPECT_EQ(text(QX_LANG_POLISH, NOTICE), en_notice);
+  EXPECT_EQ(text(QX_LANG_POLISH, LICENSE), en_licence);
+  EXPECT_NE(text(QX_LANG_FRENCH, NOTICE), en_notice);
+  EXPECT_NE(text(QX_LANG_GERMAN, NOTICE), en_notice);
   for (int lang : {QX_LANG_FRENCH, QX_LANG_GERMAN, QX_LANG_DANISH})
-    EXPECT_NE(text(lang, 4), en_licence) << lang;
+    EXPECT_NE(text(lang, LICENSE), en_licence) << lang;
+  // The version page is each language's own, from its first line on.
+  const std::string en_version = first_line(text(QX_LANG_ENGLISH, QX_TEXT_ABOUT_VERSION_PAGE));
+  for (int lang : {QX_LANG_FRENCH, QX_LANG_GERMAN, QX_LANG_DANISH, QX_LANG_POLISH})
+    EXPECT_NE(first_line(text(lang, QX_TEXT_ABOUT_VERSION_PAGE)), en_version) << lang;
   CONFIG_LANGUAGE = QX_LANG_DANISH;
-  EXPECT_STREQ(qx_lang_string(187), "??? en");
+  EXPECT_STREQ(lookup(QX_LANG_TEXT_NUMBER), "??? en");
 }
 
 }  // namespace

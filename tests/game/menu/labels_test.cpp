@@ -39,7 +39,7 @@ TEST_F(Labels, ModeLabelsNameEachModeAndTheMenuOrGame) {
   qx_mode_label(label, 8, "Menuuuuuuuuuuuuu", 2);
   EXPECT_STREQ("Menuuuu", label);
   CONFIG_LANGUAGE = QX_LANG_FRENCH;
-  EXPECT_EQ(std::string(qx_lang_string(40)) + ":640x480", (CONFIG_GFX_MENU = 2, get_menu_res_str()));
+  EXPECT_EQ(std::string(qx_lang_string(QX_TEXT_GRAPHICS_MENU)) + ":640x480", (CONFIG_GFX_MENU = 2, get_menu_res_str()));
 }
 
 TEST_F(Labels, TimeLabelRunsFromFifteenSecondsToAnHour) {

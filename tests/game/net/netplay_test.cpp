@@ -42,7 +42,7 @@ std::string rule_text(qx_netconf r) {
 
 // What the sequence showed, through its seam.
 struct recorder {
-  static inline std::vector<int> boxes;
+  static inline std::vector<qx_text_id> boxes;
   static inline std::vector<std::string> messages;
   static inline int esc = 0;
   static inline int played = 0;
@@ -56,7 +56,7 @@ struct recorder {
     lobby_result = -4;
     lobby = nullptr;
     QX_NETPLAY_UI.message = [](const char *t) { messages.push_back(t); };
-    QX_NETPLAY_UI.error = [](int id) {
+    QX_NETPLAY_UI.error = [](qx_text_id id) {
       boxes.push_back(id);
       return 0;
     };
@@ -186,21 +186,25 @@ TEST_F(netplay, each_step_failure_gives_its_box_and_stops_there) {
   const std::vector<seq_step> steps = good_script(map_);
   struct row {
     int at;
-    int box;
+    qx_text_id box;
     int result;
   };
   // Step numbers index good_script: PING, PROGRAM, VERSION, PASSWORD, FREE, TEAM, SENDCONFIG,
   // SENDMAP, READY, WHO 0..5, RECVCONFIG, RECVMAP, READY.
-  const row rows[] = {{0, 171, 0},  {1, 171, 0},  {2, 172, 0},  {3, 177, 0},  {4, 173, 0},  {5, 173, 0},
-                      {6, 173, 0},  {7, 174, 0},  {8, 173, 0},  {9, 173, -4}, {12, 173, -4}, {15, 173, -4},
-                      {16, 175, -4}, {17, 173, -4}};
+  const row rows[] = {{0, QX_TEXT_ERROR_NOT_A_ONDREL_SERVER, 0}, {1, QX_TEXT_ERROR_NOT_A_ONDREL_SERVER, 0},
+                      {2, QX_TEXT_ERROR_WRONG_VERSION, 0},       {3, QX_TEXT_ERROR_BAD_PASSWORD, 0},
+                      {4, QX_TEXT_ERROR_NETWORK_PROBLEM, 0},     {5, QX_TEXT_ERROR_NETWORK_PROBLEM, 0},
+                      {6, QX_TEXT_ERROR_NETWORK_PROBLEM, 0},     {7, QX_TEXT_ERROR_CANT_SEND_MAP, 0},
+                      {8, QX_TEXT_ERROR_NETWORK_PROBLEM, 0},     {9, QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+                      {12, QX_TEXT_ERROR_NETWORK_PROBLEM, -4},   {15, QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+                      {16, QX_TEXT_ERROR_CANT_RECEIVE_MAP, -4},  {17, QX_TEXT_ERROR_NETWORK_PROBLEM, -4}};
   for (const auto &fault : {std::vector<server_action>{reply("ERR 'no'")}, std::vector<server_action>{hang_up()}}) {
     for (const row &r : rows) {
       SCOPED_TRACE("step " + std::to_string(r.at) + " (" + steps[r.at].line + ")");
       recorder::install();
       std::vector<std::string> sent;
       EXPECT_EQ(run(steps, r.at, fault, &sent), r.result);
-      EXPECT_EQ(recorder::boxes, std::vector<int>{r.box});
+      EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{r.box});
       EXPECT_EQ(recorder::played, 0);
       EXPECT_EQ(sent.size(), static_cast<std::size_t>(r.at + 1 + (r.at >= 6 ? 11 : 0)));
       EXPECT_EQ(qx_sock_open_count(), 0);
@@ -213,7 +217,7 @@ TEST_F(netplay, the_server_answers_that_stop_the_sequence) {
     const char *name;
     int at;
     std::string answer;
-    int box;
+    qx_text_id box;
     int result;
   };
   std::string bad_rules = rule_text(qx_netconf{1, 8, 8, 8, 8, 40, 8, 2, 1, 0, 0}) + "OK\r\n";
@@ -222,15 +226,15 @@ TEST_F(netplay, the_server_answers_that_stop_the_sequence) {
   std::string huge_map(QX_MAP_HEADER_SIZE, '\0');
   qx_serial_set_map_header(reinterpret_cast<qx_map_raw *>(&huge_map[0]), 1000, 30000, 30000);
   const row rows[] = {
-      {"server full", 4, "OK 0\r\n", 176, 0},
-      {"negative free count", 4, "OK -3\r\n", 176, 0},
-      {"slot outside the teams", 10, "NETWORK 7,1,'Blue'\r\n", 173, -4},
-      {"slot twice", 10, "NETWORK 0,1,'Blue'\r\n", 173, -4},
-      {"negative slot", 10, "NETWORK -1,1,'Blue'\r\n", 173, -4},
-      {"unknown control type", 10, "NETWORK 1,3,'Blue'\r\n", 173, -4},
-      {"rules out of range", 15, bad_rules, 178, -4},
-      {"map of size 9", 16, tiny_map, 175, -4},
-      {"map of 30000 x 30000", 16, huge_map, 175, -4},
+      {"server full", 4, "OK 0\r\n", QX_TEXT_ERROR_SERVER_FULL, 0},
+      {"negative free count", 4, "OK -3\r\n", QX_TEXT_ERROR_SERVER_FULL, 0},
+      {"slot outside the teams", 10, "NETWORK 7,1,'Blue'\r\n", QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+      {"slot twice", 10, "NETWORK 0,1,'Blue'\r\n", QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+      {"negative slot", 10, "NETWORK -1,1,'Blue'\r\n", QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+      {"unknown control type", 10, "NETWORK 1,3,'Blue'\r\n", QX_TEXT_ERROR_NETWORK_PROBLEM, -4},
+      {"rules out of range", 15, bad_rules, QX_TEXT_ERROR_BAD_CONFIG_RANGE, -4},
+      {"map of size 9", 16, tiny_map, QX_TEXT_ERROR_CANT_RECEIVE_MAP, -4},
+      {"map of 30000 x 30000", 16, huge_map, QX_TEXT_ERROR_CANT_RECEIVE_MAP, -4},
   };
   for (const row &r : rows) {
     SCOPED_TRACE(r.name);
@@ -238,7 +242,7 @@ TEST_F(netplay, the_server_answers_that_stop_the_sequence) {
     std::vector<seq_step> steps = good_script(map_);
     steps[r.at].answer = r.answer;
     EXPECT_EQ(run(steps), r.result);
-    EXPECT_EQ(recorder::boxes, std::vector<int>{r.box});
+    EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{r.box});
     EXPECT_EQ(recorder::played, 0);
   }
   // Slots with a gap: 0 and 2 of two teams.
@@ -247,7 +251,7 @@ TEST_F(netplay, the_server_answers_that_stop_the_sequence) {
   steps[10].answer = "NOBODY\r\n";
   steps[11].answer = "NETWORK 2,1,'Blue'\r\n";
   EXPECT_EQ(run(steps), -4);
-  EXPECT_EQ(recorder::boxes, std::vector<int>{173});
+  EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{QX_TEXT_ERROR_NETWORK_PROBLEM});
 }
 
 TEST_F(netplay, reservations_follow_the_free_count_and_the_bots_setting) {
@@ -300,20 +304,20 @@ TEST_F(netplay, the_map_sent_is_the_random_one_when_it_is_on) {
 }
 
 TEST_F(netplay, connecting_fails_with_its_box_or_gives_up_quietly_on_esc) {
-  // Nobody listens: box 170.
+  // Nobody listens: the box of a failed connection.
   qx_sock_handle gone{-1};
   int port = 0;
   ASSERT_EQ(qx_sock_listen(&gone, &port), 1);
   qx_sock_close(&gone);
   CONFIG_SERVER_PORT = port;
   EXPECT_EQ(netplay_sequence(), 0);
-  EXPECT_EQ(recorder::boxes, std::vector<int>{170});
+  EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{QX_TEXT_ERROR_UNABLE_TO_CONNECT});
   // Ports outside 1..65535 are refused, not cut down to 16 bits.
   for (int bad : {0, -1, 65536, 65536 + 80}) {
     recorder::install();
     CONFIG_SERVER_PORT = bad;
     EXPECT_EQ(netplay_sequence(), 0);
-    EXPECT_EQ(recorder::boxes, std::vector<int>{170}) << bad;
+    EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{QX_TEXT_ERROR_UNABLE_TO_CONNECT}) << bad;
   }
   // A listener whose queue is full takes no connection: the connect hangs until Esc.
   QX_SOCK_TIMEOUT_MS = 1500;
@@ -333,13 +337,13 @@ TEST_F(netplay, connecting_fails_with_its_box_or_gives_up_quietly_on_esc) {
   esc.join();
   EXPECT_LT(ms, 1500);
   EXPECT_TRUE(recorder::boxes.empty());
-  // Without Esc, the silent address ends at the connect's time-out with box 170.
+  // Without Esc, the silent address ends at the connect's time-out with that box.
   recorder::install();
   QX_SOCK_TIMEOUT_MS = 400;
   const long long ms2 = elapsed_ms([] { EXPECT_EQ(netplay_sequence(), 0); });
   EXPECT_GE(ms2, 350);
   EXPECT_LT(ms2, 2000);
-  EXPECT_EQ(recorder::boxes, std::vector<int>{170});
+  EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{QX_TEXT_ERROR_UNABLE_TO_CONNECT});
   for (auto &q : queued) qx_sock_close(&q);
   qx_sock_close(&deaf);
   // The worker left behind by Esc ends by itself.

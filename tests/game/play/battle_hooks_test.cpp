@@ -97,7 +97,9 @@ TEST(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
   EXPECT_EQ(GRAD_TO_DISP, 0);
   std::vector<std::string> shown;
   for (int i = 0; i < MESSAGE_NB; i++) shown.push_back(MESSAGE[i]);
-  EXPECT_EQ(shown, (std::vector<std::string>{qx_lang_string(159), qx_lang_string(152), qx_lang_string(145)}));
+  EXPECT_EQ(shown,
+            (std::vector<std::string>{qx_lang_string(QX_TEXT_DEBUG_CAPTURE_ON), qx_lang_string(QX_TEXT_DEBUG_MESH_SIZE),
+                                      qx_lang_string(QX_TEXT_DEBUG_STANDARD_DISPLAY)}));
   EXPECT_EQ(CONFIG_INFO_BAR, 2);
   EXPECT_EQ(qx_capture_get_mode(), 1);
   // F9 in frame 1: that frame and the eight after it were saved.

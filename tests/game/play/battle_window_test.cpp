@@ -112,7 +112,7 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   std::string window;
   std::thread driver([&] {
     std::this_thread::sleep_for(300ms);
-    window = qx_x_find_window(server.display, qx_lang_string(1), dir);
+    window = qx_x_find_window(server.display, qx_lang_string(QX_TEXT_WINDOW_TITLE), dir);
     if (!window.empty()) {
       const auto key = [&](const char *k) { run(server.display, {"key", "--window", window, k}); };
       key("F9");  // capture on

@@ -115,7 +115,7 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   seen_frame before, after;
   std::vector<qx_x_picture> shots;
   std::thread driver([&] {
-    window = qx_x_find_window(server.display, qx_lang_string(1), dir);
+    window = qx_x_find_window(server.display, qx_lang_string(QX_TEXT_WINDOW_TITLE), dir);
     const auto xdotool = [&](std::vector<std::string> args) {
       args.insert(args.begin(), "/usr/bin/xdotool");
       return qx_wait_child(qx_spawn(args, {"DISPLAY=" + server.display}), 10000);

@@ -63,7 +63,7 @@ struct debug_keys : ::testing::Test {
     for (int i = 0; i < MESSAGE_NB; i++) q.push_back(MESSAGE[i]);
     return q;
   }
-  static std::string text(int id) { return qx_lang_string(id); }
+  static std::string text(qx_text_id id) { return qx_lang_string(id); }
 };
 
 TEST_F(debug_keys, keywords_are_ten_letters_of_one_prefix) {
@@ -77,19 +77,19 @@ TEST_F(debug_keys, keywords_are_ten_letters_of_one_prefix) {
 
 TEST_F(debug_keys, a_view_keyword_switches_once) {
   type_text(std::string("xx") + qx_keyword_word(7));
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(152)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_MESH_SIZE)}));
   EXPECT_EQ(GRAD_TO_DISP, 7);
   EXPECT_TRUE(frame().empty());  // still in the buffer, never matched again
   EXPECT_EQ(GRAD_TO_DISP, 7);
   type_text(qx_keyword_word(0));
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(145)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_STANDARD_DISPLAY)}));
   EXPECT_EQ(GRAD_TO_DISP, 0);
 }
 
 TEST_F(debug_keys, of_two_views_in_one_frame_the_higher_wins) {
   type_text(qx_keyword_word(7));
   type_text(qx_keyword_word(2));
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(152)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_MESH_SIZE)}));
   EXPECT_EQ(GRAD_TO_DISP, 7);
 }
 
@@ -98,19 +98,19 @@ TEST_F(debug_keys, gradients_of_teams_that_do_not_play_give_the_normal_picture) 
   EXPECT_TRUE(frame().empty());  // no view was on: no message
   EXPECT_EQ(GRAD_TO_DISP, 0);
   type_text(qx_keyword_word(3));  // team 2: accepted
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(148)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_GRADIENT_3)}));
   EXPECT_EQ(GRAD_TO_DISP, 3);
   type_text(qx_keyword_word(4));  // team 3 of 3, while a view is on
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(145)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_STANDARD_DISPLAY)}));
   EXPECT_EQ(GRAD_TO_DISP, 0);
 }
 
 TEST_F(debug_keys, pause_only_in_a_local_battle) {
   type_key(KEY_F3);
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(155)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_PAUSE_ON)}));
   EXPECT_EQ(PAUSE_ON, 1);
   type_key(KEY_F3);
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(154)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_PAUSE_OFF)}));
   EXPECT_EQ(PAUSE_ON, 0);
   QX_NETWORK_ON = 1;
   type_key(KEY_F3);
@@ -131,18 +131,23 @@ TEST_F(debug_keys, waves_capture_and_figures) {
   type_key(KEY_F6);
   type_key(KEY_F7);
   type_key(KEY_F8);
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(135) + "50", text(136) + "500", text(137) + "25",
-                                               text(138) + "25", text(156), text(159)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{
+                         text(QX_TEXT_DEBUG_FRAMES_PER_SEC) + "50", text(QX_TEXT_DEBUG_ROUNDS_PER_SEC) + "500",
+                         text(QX_TEXT_DEBUG_CALC_SHARE) + "25", text(QX_TEXT_DEBUG_DISPLAY_SHARE) + "25",
+                         text(QX_TEXT_DEBUG_WAVES_OFF), text(QX_TEXT_DEBUG_CAPTURE_ON)}));
   EXPECT_EQ(CONFIG_WAVE_ON, 0);
   EXPECT_EQ(qx_capture_get_mode(), 1);
   type_text(qx_keyword_word(-1));
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(139) + "2", text(140) + "3", text(141) + "4", text(142) + "1",
-                                               text(143) + "10", text(144) + "20"}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{
+                         text(QX_TEXT_DEBUG_SPREAD_GRAD_TIME) + "2", text(QX_TEXT_DEBUG_MOVE_ARMY_TIME) + "3",
+                         text(QX_TEXT_DEBUG_DISPLAY_TIME) + "4", text(QX_TEXT_DEBUG_FLIP_TIME) + "1",
+                         text(QX_TEXT_DEBUG_OTHER_CALC_TIME) + "10", text(QX_TEXT_DEBUG_GLOBAL_TIME) + "20"}));
   reset_all_profile();  // no figures yet: divisors of 0 count as 1
   type_key(KEY_F5);
   type_key(KEY_F9);
   type_key(KEY_F4);
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(135) + "1000", text(157), text(158)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_FRAMES_PER_SEC) + "1000",
+                                               text(QX_TEXT_DEBUG_WAVES_ON), text(QX_TEXT_DEBUG_CAPTURE_OFF)}));
 }
 
 TEST_F(debug_keys, the_buffer_keeps_the_last_64_keys_beyond_128) {
@@ -152,7 +157,7 @@ TEST_F(debug_keys, the_buffer_keeps_the_last_64_keys_beyond_128) {
   EXPECT_EQ(WATCHDOG_KEYS_IN_BUFFER, 129);
   type_text(word.substr(5));
   // Cut to the last 64 before the new keys: the keyword's start is among them.
-  EXPECT_EQ(frame(), (std::vector<std::string>{text(153)}));
+  EXPECT_EQ(frame(), (std::vector<std::string>{text(QX_TEXT_DEBUG_MESH_STRUCTURE)}));
   EXPECT_EQ(WATCHDOG_KEYS_IN_BUFFER, 64 + 5);
   EXPECT_EQ(GRAD_TO_DISP, 8);
 }

@@ -126,10 +126,11 @@ TEST_F(gfxmode, first_try_that_works_with_its_log_line) {
   // After the change: black palette, the pointer, the window title.
   EXPECT_EQ(PALETTE_SETS, 1);
   EXPECT_EQ(MOUSE_CALLS, 1);
-  EXPECT_EQ(TITLE, qx_lang_string(1));
+  EXPECT_EQ(TITLE, qx_lang_string(QX_TEXT_WINDOW_TITLE));
 
   const std::string flipped = run_logged(0, 1, 1, &flip_ok);
-  EXPECT_EQ(flipped, "Changing video mode to 320x240, fullscreen, page flipping enabled (driver=\"Fake window\") - success!\n");
+  EXPECT_EQ(flipped,
+            "Changing video mode to 320x240, fullscreen, page flipping enabled (driver=\"Fake window\") - success!\n");
   EXPECT_EQ(flip_ok, 1);
   EXPECT_EQ(QX_SCREEN_PAGES, 2);
   EXPECT_EQ(TRIES.back(), full(0, true));
