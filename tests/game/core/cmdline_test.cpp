@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tests/support/core_util.h"
+#include "tests/support/startup_util.h"
 
 namespace {
 
@@ -42,27 +43,14 @@ TEST_F(command_line, defaults_without_switches) {
 
 // The reset gives what a run without arguments gives, paths included.
 TEST_F(command_line, the_reset_is_a_run_without_arguments) {
-  auto settings = [] {
-    return std::vector<int>{STARTUP_ASM,         STARTUP_CUSTOM_STATE,  STARTUP_MUSIC_STATE, STARTUP_SFX_STATE,
-                            STARTUP_WATER_STATE, STARTUP_TEXTURE_STATE, STARTUP_BACK_STATE,  STARTUP_JOYSTICK_ON,
-                            STARTUP_MIDI_CARD,   STARTUP_DIGI_CARD,     STARTUP_BIG_DATA,    STARTUP_STOP,
-                            STARTUP_CHECK,       STARTUP_AUTO,          STARTUP_CAPTURE,     STARTUP_TOMBOLA};
-  };
-  auto paths = [] {
-    return std::vector<std::string>{STARTUP_METASERVER, STARTUP_CFG_PATH, STARTUP_LOG_PATH,
-                                    STARTUP_DAT_PATH,   STARTUP_TEX_PATH, STARTUP_MAP_PATH,
-                                    STARTUP_MID_PATH,   STARTUP_SERVER_PATH, STARTUP_GEN_PATH};
-  };
   run({"-safe", "-check", "-capture", "-tombola", "-dat", "x.dat", "-tex", "t/", "-mapgen", "g", "-metaserver", "m"});
   set_path();
   qx_cmdline_reset();
-  const std::vector<int> reset_settings = settings();
-  const std::vector<std::string> reset_paths = paths();
+  const std::string reset = qx_startup_settings();
   EXPECT_FALSE(exist_argument("safe"));
   run({});
   set_path();
-  EXPECT_EQ(reset_settings, settings());
-  EXPECT_EQ(reset_paths, paths());
+  EXPECT_EQ(reset, qx_startup_settings());
 }
 
 struct switch_case {

@@ -11,6 +11,7 @@
 #include "game/core/config.h"
 #include "game/core/log.h"
 #include "tests/support/core_util.h"
+#include "tests/support/startup_util.h"
 
 namespace {
 
@@ -28,23 +29,25 @@ std::string legal_block(const char *tag) {
   return testing::internal::GetCapturedStdout();
 }
 
-const std::string MEMORY_ADVICE =
-    "Try \"qx -auto\" if you don't want to waste your time.\n"
-    "\n"
-    "Try \"qx -mem n\" where 'n' is the number of Mb to be allocated by Ondrel\n"
-    "to do all his calculus. The lower it is, the safer it is in general, but you\n"
-    "won't be able to play with all the levels if 'n' is too small.\n"
-    "'n' can range from 1 to 32, default is 8.\n"
-    "\n"
-    "If you run Ondrel from Windows, try and give it more DPMI memory.\n"
-    "\n"
-    "Try \"qx -noback\" to skip background image loading.\n"
-    "Try \"qx -notex\" to skip texture loading.\n"
-    "Try \"qx -nowater\" to skip water sounds loading.\n"
-    "Try \"qx -nosfx\" to skip sound fx loading.\n"
-    "\n"
-    "Try \"qx -nice\" if \"qx -auto\" doesn't work correctly.\n"
-    "Try \"qx -safe\" if nothing else works.\n";
+// The command lines ("qx -switch value") that a message tells the user to try, in its order.
+std::vector<std::string> advised_commands(const std::string &message) {
+  std::vector<std::string> found;
+  const std::regex quoted("\"qx ([^\"]*)\"");
+  for (std::sregex_iterator i(message.begin(), message.end(), quoted), end; i != end; ++i) found.push_back((*i)[1]);
+  return found;
+}
+
+// Runs the switches of a command line ("-mem 16") through the start-up settings.
+void start_with(const std::string &command) {
+  std::vector<std::string> words{"qx"};
+  std::istringstream in(command);
+  for (std::string w; in >> w;) words.push_back(w);
+  std::vector<char *> argv;
+  for (std::string &w : words) argv.push_back(w.data());
+  qx_cmdline_reset();
+  read_command_line(static_cast<int>(argv.size()), argv.data());
+  set_startup();
+}
 
 TEST(legal_block, tag_version_and_build_stamp) {
   const std::string text = legal_block("Some tag");
@@ -62,7 +65,20 @@ TEST(legal_block, tag_version_and_build_stamp) {
   EXPECT_EQ(lines[4].rfind("Copyright", 0), 0u);
 }
 
-TEST(memory_advice, text) { EXPECT_EQ(captured(disp_common_memory_message), MEMORY_ADVICE); }
+// The sizes that the memory advice names are the command line's.
+TEST(memory_advice, names_the_default_size_and_sizes_that_mem_takes) {
+  const std::string advice = captured(disp_common_memory_message);
+  std::smatch m;
+  ASSERT_TRUE(
+      std::regex_search(advice, m, std::regex("'n' can range from ([0-9]+) to ([0-9]+), default is ([0-9]+)\\.")));
+  start_with("");
+  EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[3]));
+  for (int i : {1, 2}) {
+    start_with("-mem " + m[i].str());
+    EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[i]));
+  }
+  qx_cmdline_reset();
+}
 
 TEST(display_success, ends_the_line) {
   testing::internal::CaptureStdout();
@@ -93,15 +109,16 @@ struct exit_routine : ::testing::Test {
 TEST_F(exit_routine, message_blocks_of_the_failure_codes) {
   std::snprintf(STARTUP_CFG_PATH, QX_PATH_SIZE, "%s", "data/qxdos.cfg");
   std::snprintf(STARTUP_DAT_PATH, QX_PATH_SIZE, "%s", "data/qx.dat");
+  // Codes 2 to 4 go on with the memory advice.
+  const std::string advice = captured(disp_common_memory_message);
   const std::pair<int, std::string> blocks[] = {
       {1,
        "An error occured during the init process.\n\nTry \"qx -silent\" to disable sound management.\n"
        "Try \"qx -nojoy\" to disable joystick control.\n\n"
        "Try to delete the \"data/qxdos.cfg\" file and restart Ondrel.\n"},
-      {2, "Ondrel is running short of memory for its bitmaps.\n\n" + MEMORY_ADVICE},
-      {3, "Ondrel was unable to allocate memory for its calculus.\n\n" + MEMORY_ADVICE},
-      {4, "Ondrel was unable to load its datafile.\n\nPlease first check that \"data/qx.dat\" exists.\n\n" +
-              MEMORY_ADVICE},
+      {2, "Ondrel is running short of memory for its bitmaps.\n\n" + advice},
+      {3, "Ondrel was unable to allocate memory for its calculus.\n\n" + advice},
+      {4, "Ondrel was unable to load its datafile.\n\nPlease first check that \"data/qx.dat\" exists.\n\n" + advice},
       {5,
        "Ondrel was unable to load your custom maps.\n\nThis can happen when:\n\n"
        "The path is wrong, use \"qx -tex path\" or \"qx -map path\".\n"
@@ -117,6 +134,26 @@ TEST_F(exit_routine, message_blocks_of_the_failure_codes) {
     expect_exit(code);
     EXPECT_EQ(qx_read_file(out), "\n" + block + farewell);
   }
+}
+
+// Each "qx ..." that a failure's message tells the user to try is a command line the game takes:
+// it changes the start-up settings.
+TEST_F(exit_routine, the_switches_a_message_advises_are_taken) {
+  start_with("");
+  const std::string plain = qx_startup_settings();
+  for (int code = 1; code <= 5; code++) {
+    SCOPED_TRACE(code);
+    expect_exit(code);
+    const std::vector<std::string> commands = advised_commands(qx_read_file(out));
+    EXPECT_FALSE(commands.empty());
+    for (std::string command : commands) {
+      SCOPED_TRACE(command);
+      command = std::regex_replace(command, std::regex(" n$"), " 16");
+      start_with(command);
+      EXPECT_NE(qx_startup_settings(), plain);
+    }
+  }
+  qx_cmdline_reset();
 }
 
 TEST_F(exit_routine, the_paths_in_the_messages_are_the_current_ones) {
