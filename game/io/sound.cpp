@@ -92,9 +92,6 @@ int qx_sound_init() {
 
 int qx_sound_installed() { return SOUND_OK; }
 
-int qx_sound_volume(int setting) { return SOUND_VOLUME_VALUES[clamp_setting(setting)]; }
-int qx_music_volume(int setting) { return MUSIC_VOLUME_VALUES[clamp_setting(setting)]; }
-
 void play_go() { play_effect(SAMPLE_SFX_GO, CONFIG_SFX_VOLUME); }
 void play_win() { play_effect(SAMPLE_SFX_WIN, CONFIG_SFX_VOLUME); }
 void play_time() { play_effect(SAMPLE_SFX_TIME, CONFIG_SFX_VOLUME); }

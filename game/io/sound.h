@@ -36,10 +36,6 @@ void qx_sound_set_sink(const qx_sound_sink *sink);
 int qx_sound_init();
 int qx_sound_installed();
 
-// 0-16 settings to library values; settings outside the range are taken at the nearer end.
-int qx_sound_volume(int setting);
-int qx_music_volume(int setting);
-
 void play_go();
 void play_win();
 void play_time();

@@ -43,17 +43,6 @@ BITMAP *create_gradient_bitmap(int team) {
   return bmp;
 }
 
-BITMAP *create_direction_bitmap(int team) {
-  BITMAP *bmp = area_picture();
-  clear_to_color(bmp, 16);
-  if (CURRENT_MESH == nullptr) return bmp;
-  fill_cells(bmp, [&](const mesh_cell &c, int) {
-    const int d = qx_valid_team(team) ? mesh_direction(c.side[team].grad_dir) : 0;
-    return 134 + (d % 4) * 10 + (d / 4) * 42;
-  });
-  return bmp;
-}
-
 BITMAP *create_mesh_bitmap(int mode) {
   BITMAP *bmp = qx_battle_chosen_map();
   draw_mesh_cells(bmp, mode);

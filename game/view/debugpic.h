@@ -8,7 +8,5 @@ BITMAP *create_gradient_bitmap(int team);
 // The chosen map, each cell coloured by its size (mode 0) or its number (mode 1); null when the map
 // picture fails.
 BITMAP *create_mesh_bitmap(int mode);
-// Each free pixel coloured by the cached direction of a team.
-BITMAP *create_direction_bitmap(int team);
 // Fills every cell's square of bmp as create_mesh_bitmap does.
 void draw_mesh_cells(BITMAP *bmp, int mode);

@@ -219,14 +219,13 @@ TEST_F(sock, a_silent_peer_fails_a_wait_at_the_time_out) {
   EXPECT_GE(client.load(), 0);
 }
 
+// Every wait follows QX_SOCK_TIMEOUT_MS (the short time-outs above and below), so the real one
+// is its value after a reset.
 TEST_F(sock, the_real_time_out_is_fifteen_seconds) {
   EXPECT_EQ(QX_SOCK_TIMEOUT_MS.load(), 15000);
-  game_server server({{"", {silence()}}});
-  ASSERT_EQ(server.connect(&client), 1);
-  char got[QX_SOCK_LINE_SIZE];
-  long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_str(&client, got), 0); });
-  EXPECT_GE(ms, 14990);
-  EXPECT_LT(ms, 16500);
+  QX_SOCK_TIMEOUT_MS = 200;
+  qx_sock_reset();
+  EXPECT_EQ(QX_SOCK_TIMEOUT_MS.load(), 15000);
 }
 
 TEST_F(sock, a_close_from_another_thread_wakes_the_blocked_wait_at_once) {

@@ -1,4 +1,4 @@
-// The debug pictures of the battle area: gradients on a team's ramp, cached directions, cells.
+// The debug pictures of the battle area: gradients on a team's ramp, cells.
 #include "game/view/debugpic.h"
 
 #include "game/battle/fighter.h"
@@ -12,7 +12,7 @@ struct debugpic : ::testing::Test {
   void SetUp() override { make_pool(16); }
 };
 
-TEST_F(debugpic, walls_gradients_directions_and_cells) {
+TEST_F(debugpic, walls_gradients_and_cells) {
   bitmap_ptr map = draw_framed(100, 70);
   build_battle_area(map.get());
   COLORS_PER_TEAM = 42;
@@ -37,9 +37,6 @@ TEST_F(debugpic, walls_gradients_directions_and_cells) {
   draw_mesh_cells(pic.get(), 1);
   EXPECT_EQ(getpixel(pic.get(), 20, 20), 96 + CURRENT_AREA[20 * 100 + 20].cell % 32);
 
-  area_cell_at(20, 20)->side[1].grad_dir = mesh_pack_grad_dir(0, 7);
-  bitmap_ptr dir(create_direction_bitmap(1));
-  EXPECT_EQ(getpixel(dir.get(), 20, 20), 134 + 3 * 10 + 1 * 42);
   // A team number out of range and an empty area still give a picture.
   bitmap_ptr odd(create_gradient_bitmap(9));
   EXPECT_EQ(getpixel(odd.get(), 0, 0), 16);
