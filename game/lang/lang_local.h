@@ -10,11 +10,31 @@
 // by name, and copies it into the table that lookups read when its fill function runs.
 using qx_lang_table = std::array<const char *, QX_LANG_TEXT_NUMBER>;
 
-constexpr bool qx_lang_complete(const qx_lang_table &t) {
-  for (const char *text : t)
-    if (text == nullptr) return false;
-  return true;
-}
+// A table being filled, t[QX_TEXT_...] = "...", which counts the stores of each id: a text
+// missing or given twice fails the module's compile-time check. (Whether a pointer is set cannot
+// be asked there: the address of another module's text is not a constant in every build.)
+class qx_lang_fill {
+ public:
+  struct slot {
+    qx_lang_fill &fill;
+    qx_text_id id;
+    constexpr void operator=(const char *text) {
+      fill.table_[id] = text;
+      fill.stores_[id]++;
+    }
+  };
+  constexpr slot operator[](qx_text_id id) { return {*this, id}; }
+  constexpr bool each_text_once() const {
+    for (int n : stores_)
+      if (n != 1) return false;
+    return true;
+  }
+  constexpr const qx_lang_table &table() const { return table_; }
+
+ private:
+  qx_lang_table table_{};
+  std::array<int, QX_LANG_TEXT_NUMBER> stores_{};
+};
 
 // The language modules. Each lookup answers its module's marker ("??? en", "??? fr",
 // "??? de"; Danish and Polish answer "??? en") for a bad id or before its fill has run.

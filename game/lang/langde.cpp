@@ -384,8 +384,8 @@ const char *const MARKER = "??? de";
 
 namespace {
 
-constexpr qx_lang_table TEXTS = [] {
-  qx_lang_table t{};
+constexpr qx_lang_fill TEXTS = [] {
+  qx_lang_fill t;
   t[QX_TEXT_LANGUAGE_NAME] = "Deutsch";
   t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
   t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
@@ -591,10 +591,10 @@ constexpr qx_lang_table TEXTS = [] {
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
   return t;
 }();
-static_assert(qx_lang_complete(TEXTS), "every German text is set");
+static_assert(TEXTS.each_text_once(), "every German text is set once");
 
 }  // namespace
 
-void qx_langde_init() { QX_LANGDE_DATA = TEXTS; }
+void qx_langde_init() { QX_LANGDE_DATA = TEXTS.table(); }
 
 const char *qx_langde_string(int id) { return qx_lang_lookup(QX_LANGDE_DATA.data(), id, MARKER); }

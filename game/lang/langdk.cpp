@@ -359,8 +359,8 @@ const char *const MARKER = "??? en";
 
 namespace {
 
-constexpr qx_lang_table TEXTS = [] {
-  qx_lang_table t{};
+constexpr qx_lang_fill TEXTS = [] {
+  qx_lang_fill t;
   t[QX_TEXT_LANGUAGE_NAME] = "Dansk";
   t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
   t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
@@ -563,10 +563,10 @@ constexpr qx_lang_table TEXTS = [] {
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
   return t;
 }();
-static_assert(qx_lang_complete(TEXTS), "every Danish text is set");
+static_assert(TEXTS.each_text_once(), "every Danish text is set once");
 
 }  // namespace
 
-void qx_langdk_init() { QX_LANGDK_DATA = TEXTS; }
+void qx_langdk_init() { QX_LANGDK_DATA = TEXTS.table(); }
 
 const char *qx_langdk_string(int id) { return qx_lang_lookup(QX_LANGDK_DATA.data(), id, MARKER); }

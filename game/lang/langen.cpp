@@ -348,8 +348,8 @@ const char QX_LANGEN_SUCCESSOR_NOTICE[] =
 
 namespace {
 
-constexpr qx_lang_table TEXTS = [] {
-  qx_lang_table t{};
+constexpr qx_lang_fill TEXTS = [] {
+  qx_lang_fill t;
   t[QX_TEXT_LANGUAGE_NAME] = "English";
   t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
   t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
@@ -550,10 +550,10 @@ constexpr qx_lang_table TEXTS = [] {
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
   return t;
 }();
-static_assert(qx_lang_complete(TEXTS), "every English text is set");
+static_assert(TEXTS.each_text_once(), "every English text is set once");
 
 }  // namespace
 
-void qx_langen_init() { QX_LANGEN_DATA = TEXTS; }
+void qx_langen_init() { QX_LANGEN_DATA = TEXTS.table(); }
 
 const char *qx_langen_string(int id) { return qx_lang_lookup(QX_LANGEN_DATA.data(), id, MARKER); }

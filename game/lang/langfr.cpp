@@ -379,8 +379,8 @@ const char *const MARKER = "??? fr";
 
 namespace {
 
-constexpr qx_lang_table TEXTS = [] {
-  qx_lang_table t{};
+constexpr qx_lang_fill TEXTS = [] {
+  qx_lang_fill t;
   t[QX_TEXT_LANGUAGE_NAME] = "Francais";
   t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
   t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
@@ -584,10 +584,10 @@ constexpr qx_lang_table TEXTS = [] {
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
   return t;
 }();
-static_assert(qx_lang_complete(TEXTS), "every French text is set");
+static_assert(TEXTS.each_text_once(), "every French text is set once");
 
 }  // namespace
 
-void qx_langfr_init() { QX_LANGFR_DATA = TEXTS; }
+void qx_langfr_init() { QX_LANGFR_DATA = TEXTS.table(); }
 
 const char *qx_langfr_string(int id) { return qx_lang_lookup(QX_LANGFR_DATA.data(), id, MARKER); }

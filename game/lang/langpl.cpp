@@ -53,8 +53,8 @@ const char *const MARKER = "??? en";
 
 namespace {
 
-constexpr qx_lang_table TEXTS = [] {
-  qx_lang_table t{};
+constexpr qx_lang_fill TEXTS = [] {
+  qx_lang_fill t;
   t[QX_TEXT_LANGUAGE_NAME] = "Polski";
   t[QX_TEXT_WINDOW_TITLE] = "Ondrel " QX_VERSION;
   t[QX_TEXT_ABOUT_CREDITS_PAGE] = CREDITS;
@@ -255,10 +255,10 @@ constexpr qx_lang_table TEXTS = [] {
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
   return t;
 }();
-static_assert(qx_lang_complete(TEXTS), "every Polish text is set");
+static_assert(TEXTS.each_text_once(), "every Polish text is set once");
 
 }  // namespace
 
-void qx_langpl_init() { QX_LANGPL_DATA = TEXTS; }
+void qx_langpl_init() { QX_LANGPL_DATA = TEXTS.table(); }
 
 const char *qx_langpl_string(int id) { return qx_lang_lookup(QX_LANGPL_DATA.data(), id, MARKER); }
