@@ -69,9 +69,6 @@ BITMAP *qx_maptex_create_fg(int map, int tex, int network, int random, int use);
 BITMAP *qx_maptex_create_bg(int map, int tex, int network, int random, int use);
 // The texture number in force for a side: tex, or the map's own texture when use is set.
 int calc_real_texture_number(int map, int tex, int network, int random, int use);
-// Hand that number to the palette module (set_fg_texture_palette / set_bg_texture_palette).
-void qx_maptex_set_fg_palette(int map, int tex, int network, int random, int use);
-void qx_maptex_set_bg_palette(int map, int tex, int network, int random, int use);
 
 void qx_serial_get_texture_header(const qx_texture_raw *tex, short *w, short *h);
 void qx_serial_set_texture_header(qx_texture_raw *tex, short w, short h);

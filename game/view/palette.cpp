@@ -10,6 +10,7 @@
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/data/teaminfo.h"
+#include "game/data/texture.h"
 
 namespace {
 
@@ -139,6 +140,14 @@ void my_set_palette() {
 void set_fg_texture_palette(int texture) { set_texture_palette(texture, QX_TEXTURE_FG_BASE, FG_FALLBACK); }
 
 void set_bg_texture_palette(int texture) { set_texture_palette(texture, QX_TEXTURE_BG_BASE, BG_FALLBACK); }
+
+void qx_maptex_set_fg_palette(int map, int tex, int network, int random, int use) {
+  set_fg_texture_palette(calc_real_texture_number(map, tex, network, random, use));
+}
+
+void qx_maptex_set_bg_palette(int map, int tex, int network, int random, int use) {
+  set_bg_texture_palette(calc_real_texture_number(map, tex, network, random, use));
+}
 
 void set_palette_for_choose_color() {
   for (int n = 0; n < QX_PLAIN_COLORS; n++) get_mono_texture_color(&GLOBAL_PALETTE[QX_PALETTE_TEAM_FIRST + n], n);

@@ -33,6 +33,9 @@ void change_palette_brightness(RGB *out);
 void my_set_palette();
 void set_fg_texture_palette(int texture);
 void set_bg_texture_palette(int texture);
+// The same for the texture in force for a side of the map (calc_real_texture_number).
+void qx_maptex_set_fg_palette(int map, int tex, int network, int random, int use);
+void qx_maptex_set_bg_palette(int map, int tex, int network, int random, int use);
 void set_palette_for_choose_color();
 // COLORS_PER_TEAM, COLOR_FIRST_ENTRY and entries 128-255 for PLAYING_TEAMS teams.
 void set_playing_teams_palette();
