@@ -1,5 +1,7 @@
 // The lobby dialog: the waiting message, the teams already there and the chat, refreshed after
 // every keep-alive round that went well.
+#include "game/menu/lobby.h"
+
 #include <allegro.h>
 
 #include <algorithm>

@@ -12,6 +12,7 @@
 #include "game/menu/netgame.h"
 #include "game/menu/options.h"
 #include "game/menu/team.h"
+#include "game/net/sock.h"
 #include "game/play/play.h"
 #include "game/view/palette.h"
 #include "game/view/viewport.h"

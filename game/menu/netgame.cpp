@@ -14,6 +14,8 @@
 #include "game/dialog/error.h"
 #include "game/dialog/quit.h"
 #include "game/lang/lang.h"
+#include "game/menu/lobby.h"
+#include "game/menu/wwwfind.h"
 #include "game/net/netmess.h"
 #include "game/net/netplay.h"
 #include "game/play/play.h"

@@ -1,4 +1,5 @@
-// The internet game list: the games the meta-server publishes, their details, and joining one.
+#include "game/menu/wwwfind.h"
+
 #include <allegro.h>
 
 #include <cstdio>
@@ -9,7 +10,6 @@
 #include "game/dialog/dialog.h"
 #include "game/dialog/quit.h"
 #include "game/lang/lang.h"
-#include "game/menu/netgame.h"
 #include "game/net/netplay.h"
 #include "game/net/wwwcli.h"
 #include "game/view/viewport.h"

@@ -1,11 +1,12 @@
 // The texts of the lobby and of the internet list, and the network dialog's port.
-#include "game/menu/netgame.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/lang/lang.h"
+#include "game/menu/lobby.h"
+#include "game/menu/netgame.h"
+#include "game/menu/wwwfind.h"
 #include "game/net/keepalive.h"
 
 namespace {
