@@ -56,7 +56,8 @@ void print_help() {
   std::printf("\n");
 }
 
-void print_usage() {
+// The one usage line, on standard error.
+static void print_usage() {
   std::fprintf(stderr, "usage: qxmapgen [-o FILE.bmp|.pcx|.tga] [-s 0-5] [-g 0-9] [-f FUNCTION] [-l] [--help] [--version]\n");
 }
 

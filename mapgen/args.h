@@ -12,8 +12,6 @@ extern int func_id;
 // code 1.
 void do_args(int argc, char **argv);
 void print_help();
-// The one usage line, on standard error.
-void print_usage();
 void print_version();
 
 // A decimal integer as the options read it: leading blanks and one sign, up to the first other

@@ -104,12 +104,17 @@ void standard_big_button(DIALOG *item, int col, int row, int columns, int rows) 
 
 void main_message(DIALOG *item, const char *text) { qx_menu_text_box(item, text, 59, 113, 200, BUTTON_H); }
 
+namespace {
+
+// The polls of one dialog step after the library's update: capture key, joystick, exit request.
 void qx_dialog_polls() {
   qx_capture_dump_menu();
   my_poll_joystick();
   water_poll();
   my_exit_poll();
 }
+
+}  // namespace
 
 DIALOG_PLAYER *my_init_dialog(DIALOG *dialog, int focus) {
   qx_keyboard_reset_hack();

@@ -42,5 +42,3 @@ int my_do_dialog(DIALOG *dialog, int focus);
 void display_center_message(const char *text);
 int slider_int(void *target, int value);
 
-// The polls of one dialog step after the library's update: capture key, joystick, exit request.
-void qx_dialog_polls();

@@ -53,11 +53,12 @@ int qx_team_box_color(int t) {
   return CONFIG_CONTROL_TYPE[t] != 0 ? 128 + 10 * CONFIG_TEAM_COLOR[t] : 16;
 }
 
+namespace {
+
+// Names cleaned for the protocol in place: characters it cannot carry become blanks.
 void qx_team_clean_names() {
   for (char *name : CONFIG_PLAYER_NAME) qx_netmess_cleanup_arg(name);
 }
-
-namespace {
 
 constexpr int ITEMS = 125;
 constexpr int PANEL_ITEMS = 20;

@@ -27,5 +27,3 @@ int qx_team_next_control(int type);
 const char *qx_team_control_label(int type);
 // The panel's background: the team colour's entry while the slot plays, else the menu's 16.
 int qx_team_box_color(int t);
-// Names cleaned for the protocol in place: characters it cannot carry become blanks.
-void qx_team_clean_names();

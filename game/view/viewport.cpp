@@ -27,7 +27,6 @@ int VIEWPORT_H = 0;
 int PAGE_FLIP_H = 0;
 BITMAP *NEXT_SCREEN = nullptr;
 int VIEWPORT_CHANGE_REGISTERED = 0;
-const int VIEWPORT_SIZE_TABLE[7] = {18, 24, 27, 30, 33, 35, 36};
 
 const int CURSOR_LAYOUT[QX_CURSOR_GLYPH_PIXELS][4] = {
     {0, -3, 0, 0},   {0, -4, 0, 2},   {0, -5, 0, 3},   {1, -4, 1, 1},   {1, -5, 1, 3},   {1, -3, 2, 0},
@@ -51,6 +50,9 @@ unsigned char CURSOR_GRAPHIC_MEMORY[QX_TEAM_NUMBER][QX_CURSOR_GLYPH_PIXELS];
 qx_viewport_parts QX_VIEWPORT_PARTS = {qx_info_get_room_for_viewport, nullptr, nullptr};
 
 namespace {
+
+// Share of the room, in 36ths, of viewport sizes 1 to 7.
+const int VIEWPORT_SIZE_TABLE[7] = {18, 24, 27, 30, 33, 35, 36};
 
 constexpr int WALL_FIRST = 64;
 constexpr int WALL_LAST = 95;

@@ -20,7 +20,6 @@ extern int PAGE_FLIP_H;
 // The viewport of the page being drawn, a sub-bitmap of QX_SCREEN; null outside battles.
 extern BITMAP *NEXT_SCREEN;
 extern int VIEWPORT_CHANGE_REGISTERED;
-extern const int VIEWPORT_SIZE_TABLE[7];
 // Per glyph pixel: dx, dy, colour index 0-31, kind (0, 1, 3 team ramp; 2 wall colour).
 extern const int CURSOR_LAYOUT[QX_CURSOR_GLYPH_PIXELS][4];
 extern unsigned char CURSOR_COLOR_BACK[QX_CURSOR_GLYPH_COLORS];

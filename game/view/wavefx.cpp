@@ -136,9 +136,14 @@ void qx_wave_init(int w, int h) {
   for (int y = 0; y < h; y++) WAVE_SHAPE_Y_CORRES[y] = WAVE_SHAPE_WY[corres_row(y, h, DISTORSION_H)];
 }
 
+namespace {
+
+// The plain copier: one target row through the bitmap's pixel routine.
 void draw_plain_line(BITMAP *target, const qx_wave_row &r) {
   qx_wave_walk(r, [target, &r](int tx, unsigned char c) { putpixel(target, tx, r.ty, c); });
 }
+
+}  // namespace
 
 void qx_wave_draw(BITMAP *target, BITMAP *area, int fast) {
   if (target == nullptr || area == nullptr || DISTORSION_TARGET == nullptr || area->w <= 0 || area->h <= 0) return;

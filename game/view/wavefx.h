@@ -36,9 +36,6 @@ void prepare_wave_shapes(int area_w, int area_h);
 void create_wave_line(int *out, int n, int waves, int amplitude, int speed);
 // The period of a wave of e entries at speed v on a screen w pixels wide, in milliseconds.
 int qx_wave_period(int e, int speed, int screen_w);
-// The plain copier: one target row through the bitmap's pixel routine.
-struct qx_wave_row;
-void draw_plain_line(BITMAP *target, const qx_wave_row &r);
 
 // Destroys the target and clears every table.
 void qx_wave_reset();
