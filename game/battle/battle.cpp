@@ -104,6 +104,7 @@ void qx_battle_round(void (*observer)(qx_round_step step)) {
   };
   if (!PAUSE_ON) {
     move_all_cursors();
+    if (QX_NETWORK_END) return;  // the agreed end: every machine stops here
     apply_all_cursor();
   }
   heard(QX_ROUND_CURSORS);
@@ -127,6 +128,7 @@ void qx_battle_reset() {
   CURSOR_KEYS = {};
   CURSOR_KEY_EXCHANGE = nullptr;
   QX_NETWORK_ERROR_DETECTED = 0;
+  QX_NETWORK_LEAVING = QX_NETWORK_END = 0;
   WATCHDOG_KEYS_IN_BUFFER = 0;
   reset_code();
 }

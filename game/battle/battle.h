@@ -41,16 +41,23 @@ struct qx_battle_events {
 };
 extern qx_battle_events QX_BATTLE_EVENTS;
 
-// The two clocks of the loop: when the last frame ended and when the last round ended.
+// The two clocks of the loop: when the last frame ended and when the last round ended; and
+// whether a lock-step battle has made its first exchange.
 struct qx_battle_pace {
   int frame_time;
   int round_time;
+  int exchanged = 0;
 };
 // Draws the start position before the fade-in; 0, or -1 when no page could be flipped.
 int blank_round();
 // The battle loop: frames until one team is left, the time is up, a network exchange failed or
 // Esc was typed; Esc typed before the battle ends it before the first frame. Always 0.
+// In a lock-step battle (a key exchange installed) the machines must stop on the same round:
+// Esc and the clock only ask for the end (QX_NETWORK_LEAVING), which comes at the exchange that
+// carries the request (QX_NETWORK_END); one team left ends the battle after that very round.
 int game();
 // One frame of the loop: rounds until the frame period has passed (at least one, each waiting
 // for the round period), then the frame is drawn and shown. 1 when Esc was typed during it.
+// In a lock-step battle the frame's rounds stop once the battle is decided, and the play clock
+// starts again after the first exchange, which waits for the slowest machine.
 int qx_battle_frame(qx_battle_pace *pace);

@@ -14,6 +14,8 @@
 
 cursor CURRENT_CURSOR[QX_TEAM_NUMBER];
 int QX_NETWORK_ERROR_DETECTED = 0;
+int QX_NETWORK_LEAVING = 0;
+int QX_NETWORK_END = 0;
 qx_cursor_keys CURSOR_KEYS = {};
 int (*CURSOR_KEY_EXCHANGE)(cursor cursors[QX_TEAM_NUMBER], int checksum) = nullptr;
 
@@ -153,6 +155,7 @@ void move_all_cursors() {
     if (CURSOR_KEY_EXCHANGE != nullptr && !QX_NETWORK_ERROR_DETECTED &&
         !CURSOR_KEY_EXCHANGE(CURRENT_CURSOR, qx_checksum_calc(CURRENT_ARMY, CURRENT_ARMY_SIZE)))
       QX_NETWORK_ERROR_DETECTED = 1;
+    if (QX_NETWORK_END) return;
     for (int slot = 0; slot < QX_TEAM_NUMBER; ++slot)
       if (CURRENT_CURSOR[slot].active) move_one_cursor(CURRENT_CURSOR[slot]);
   }

@@ -39,6 +39,12 @@ extern cursor CURRENT_CURSOR[QX_TEAM_NUMBER];
 // Set by the cursor step when the network key exchange failed; ends the battle loop at the next
 // frame, and no sub-step exchanges again until the next battle.
 extern int QX_NETWORK_ERROR_DETECTED;
+// The end of a lock-step battle is agreed through the exchange, so that every machine stops on
+// the same round: a machine that wants to stop (its player's Esc, its clock run out) sets
+// LEAVING, and its next records carry the request; the exchange sets END when a received record
+// carries one. That sub-step and the rest of its round are not played.
+extern int QX_NETWORK_LEAVING;
+extern int QX_NETWORK_END;
 
 // Where a human cursor's keys and the battle's typed keys come from. The input module installs
 // its functions; until then (and in tests that install none) nothing is pressed or typed. Tests

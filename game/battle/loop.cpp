@@ -28,6 +28,11 @@ void drain_typed_keys() {
   }
 }
 
+bool lock_step() { return CURSOR_KEY_EXCHANGE != nullptr; }
+
+// Decided on every machine at the same round of a lock-step battle.
+bool decided() { return PLAYING_TEAMS <= 1 || QX_NETWORK_END || QX_NETWORK_ERROR_DETECTED; }
+
 }  // namespace
 
 int blank_round() { return QX_BATTLE_DISPLAY.show_start != nullptr ? QX_BATTLE_DISPLAY.show_start() : 0; }
@@ -40,9 +45,16 @@ int qx_battle_frame(qx_battle_pace *pace) {
   int rounds = 0;
   do {
     qx_battle_round();
+    if (lock_step() && !pace->exchanged) {
+      // Every machine leaves its first exchange at about the same moment: their clocks agree.
+      restart_play_time();
+      pace->exchanged = 1;
+    }
     while (ticker_diff(QX_CLOCK.now(), pace->round_time) < round_period) QX_CLOCK.wait();
     pace->round_time = QX_CLOCK.now();
     ++rounds;
+    // Frames hold different numbers of rounds on different machines.
+    if (lock_step() && decided()) break;
   } while (CONFIG_FRAMES_PER_SEC_LIMIT != 0 && ticker_diff(QX_CLOCK.now(), pace->frame_time) < frame_period);
   update_logic_rate(rounds);
   pace->frame_time = QX_CLOCK.now();
@@ -71,9 +83,16 @@ int game() {
   reset_computer_path();
   reset_all_profile();
   if (QX_BATTLE_EVENTS.go != nullptr) QX_BATTLE_EVENTS.go();
-  if (!WATCHDOG_SCANCODE[KEY_ESC])
-    while (PLAYING_TEAMS > 1 && TIME_LEFT > 0 && !QX_NETWORK_ERROR_DETECTED)
-      if (qx_battle_frame(&pace)) break;
+  QX_NETWORK_LEAVING = QX_NETWORK_END = 0;
+  // Locally Esc and the clock end the battle at once; in lock step they only ask the others.
+  bool esc = WATCHDOG_SCANCODE[KEY_ESC] != 0;
+  while (PLAYING_TEAMS > 1 && !QX_NETWORK_ERROR_DETECTED && !QX_NETWORK_END) {
+    if (esc || TIME_LEFT <= 0) {
+      if (!lock_step()) break;
+      QX_NETWORK_LEAVING = 1;
+    }
+    esc = qx_battle_frame(&pace) != 0;
+  }
   if (QX_BATTLE_DISPLAY.end != nullptr) QX_BATTLE_DISPLAY.end();
   drain_typed_keys();
   return 0;

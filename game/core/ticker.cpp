@@ -61,6 +61,10 @@ int get_ticker() { return TICKER_VALUE.load(std::memory_order_relaxed); }
 
 void start_play_time() {
   GLOBAL_CLOCK = 2;
+  restart_play_time();
+}
+
+void restart_play_time() {
   TICKER_START = get_ticker();
   TICKER_PAUSED = 0;
   TICKER_PAUSE_START = 0;

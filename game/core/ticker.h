@@ -56,6 +56,8 @@ void stop_ticker();
 int get_ticker();
 
 void start_play_time();
+// The play clock from zero again, the round counter as it is.
+void restart_play_time();
 void update_play_time();
 void write_time(int seconds, char *out);  // out holds 6 characters
 

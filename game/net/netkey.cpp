@@ -64,8 +64,11 @@ int qx_netkey_peek(qx_sock_handle *sock, int n) {
 int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum) {
   qx_netkey k;
   qx_netkey_reset(&k);
-  for (int i = 0; i < QX_TEAM_NUMBER; i++)
-    if (!cursors[i].remote) k.key[i] = cursors[i].key_state;
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
+    if (cursors[i].remote) continue;
+    const int32_t state = cursors[i].key_state;
+    k.key[i] = QX_NETWORK_LEAVING ? QX_NETKEY_LEAVE : state == QX_NETKEY_LEAVE ? 0 : state;
+  }
   if (!qx_netkey_peek(&QX_KEYEXCH_SOCK, 2))
     k.status = '+';
   else if (qx_netkey_peek(&QX_KEYEXCH_SOCK, 5))
@@ -73,7 +76,10 @@ int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum) {
   k.checksum = checksum;
   if (!qx_netkey_send(&QX_KEYEXCH_SOCK, &k)) return 0;
   if (!qx_netkey_recv(&QX_KEYEXCH_SOCK, &k)) return 0;
-  for (int i = 0; i < QX_TEAM_NUMBER; i++) cursors[i].key_state = k.key[i];
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
+    cursors[i].key_state = k.key[i];
+    if (k.key[i] == QX_NETKEY_LEAVE) QX_NETWORK_END = 1;
+  }
   if (k.checksum == 0) log_println_str("Error: incorrect checksum, the game is broken, or someone is cheating");
   return 1;
 }

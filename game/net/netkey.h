@@ -15,6 +15,11 @@ struct qx_netkey {
   int32_t checksum;
 };
 
+// All four keys of a slot: no direction, like no key at all, so the value is free to carry a
+// machine's request to end the battle. Local keys of that value go out as 0; a record with it
+// in any slot ends the battle on every machine at that exchange.
+constexpr int32_t QX_NETKEY_LEAVE = 15;
+
 // The connection of the key exchange; -1 outside a network game.
 extern qx_sock_handle QX_KEYEXCH_SOCK;
 
@@ -29,7 +34,8 @@ int qx_netkey_recv(qx_sock_handle *sock, qx_netkey *k);
 // Nonzero when at least n whole records wait unread.
 int qx_netkey_peek(qx_sock_handle *sock, int n);
 
-// One exchange on QX_KEYEXCH_SOCK: sends the local cursors' keys (remote slots as 0) with
-// the checksum, then puts the received six states into every cursor. 0 on failure, the
-// cursors untouched. Fits the cursor step's CURSOR_KEY_EXCHANGE.
+// One exchange on QX_KEYEXCH_SOCK: sends the local cursors' keys (remote slots as 0, every
+// local one as QX_NETKEY_LEAVE while QX_NETWORK_LEAVING) with the checksum, then puts the
+// received six states into every cursor and sets QX_NETWORK_END when one is QX_NETKEY_LEAVE.
+// 0 on failure, the cursors untouched. Fits the cursor step's CURSOR_KEY_EXCHANGE.
 int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum);

@@ -132,9 +132,9 @@ int play_sequence_ex() {
   if (need_to_change_mode(CONFIG_GFX_GAME, CONFIG_GFX_MENU, CONFIG_PAGE_FLIP && flip_ok))
     set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr);
   qx_mouse_show();
-  // A battle cut short by a lost connection says so before its scores. Each peer ends on its own
-  // clock and closes its connection, so a connection lost once one team was left, or while the
-  // bell rang, is the others' end of the same battle, not a fault.
+  // A battle cut short by a lost connection says so before its scores. The machines agree on the
+  // end at an exchange and close their connections after it; a connection lost once one team was
+  // left, or while the bell rang, is taken as that end too, not as a fault.
   if (QX_NETWORK_ON && QX_NETWORK_ERROR_DETECTED && PLAYING_TEAMS > 1 && TIME_LEFT > QX_BELL_SECONDS) {
     display_back_image();
     my_fade_in();

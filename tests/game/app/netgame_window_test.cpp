@@ -128,6 +128,15 @@ TEST_F(netgame_window, two_clients_play_one_battle_in_lock_step) {
   EXPECT_GE(rounds, 3) << "checksums of rounds 100, 200, 300 at least";
   std::printf("%d exchanges relayed, %d with checksums, all equal\n", relay.exchanges(), rounds);
   EXPECT_EQ(relay.teams().size(), 2u);
+  // Both ended on the same round: the three score boxes read alike, pixel for pixel.
+  qx_shot sa, sb;
+  ASSERT_TRUE(clients[0]->shot(640, 480, &sa));
+  ASSERT_TRUE(clients[1]->shot(640, 480, &sb));
+  int differ = 0;
+  for (int k = 0; k < 3; k++)
+    for (int y = 406; y < 436; y++)
+      for (int x = 162 + 106 * k; x < 262 + 106 * k; x++) differ += sa.at(x, y) != sb.at(x, y);
+  EXPECT_EQ(differ, 0) << "the clients show different scores";
 }
 
 TEST_F(netgame_window, a_client_with_the_plain_passes_drifts_apart) {

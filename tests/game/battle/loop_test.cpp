@@ -28,6 +28,18 @@ int ESC_AT_FRAME = -1;          // Esc is typed once this many frames were drawn
 bool ESC_SENT = false;
 void (*AFTER_FRAME)(int frame) = nullptr;
 
+// A lock-step battle's exchange with a fake server: its records carry the end LAG exchanges
+// after this machine first asked, or at exchange END_AT (another machine's request). The first
+// exchange waits FIRST_WAIT_MS for the slowest machine.
+int EXCHANGES = 0, END_AT = -1, ASKED_AT = -1, LAG = 0, FIRST_WAIT_MS = 0;
+int fake_exchange(cursor *, int) {
+  ++EXCHANGES;
+  if (EXCHANGES == 1) TICKER_VALUE.fetch_add(FIRST_WAIT_MS);
+  if (QX_NETWORK_LEAVING && ASKED_AT < 0) ASKED_AT = EXCHANGES;
+  if (EXCHANGES == END_AT || (ASKED_AT > 0 && EXCHANGES >= ASKED_AT + LAG)) QX_NETWORK_END = 1;
+  return 1;
+}
+
 int typed() {
   const int drawn = static_cast<int>(FRAMES.size());
   if (ESC_SENT || (ESC_AT_FRAME != drawn && ESC_AT_FRAME != -2)) return 0;
@@ -48,6 +60,9 @@ struct loop : ::testing::Test {
     ESC_AT_FRAME = -1;
     ESC_SENT = false;
     AFTER_FRAME = nullptr;
+    EXCHANGES = 0;
+    END_AT = ASKED_AT = -1;
+    LAG = FIRST_WAIT_MS = 0;
     qx_ticker_reset();
     TICKER_VALUE = 100000;
   }
@@ -211,6 +226,88 @@ TEST_F(loop, a_failed_network_exchange_ends_the_battle_at_the_next_frame) {
   EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);
   ASSERT_FALSE(FRAMES.empty());
   EXPECT_LE(FRAMES.size(), 3u);
+}
+
+// Machines drawing frames at different rates run different numbers of rounds per frame; the end
+// carried by exchange 25 (the first sub-step of round 13) stops each of them in that sub-step,
+// on the same round with the same army.
+TEST_F(loop, lock_step_machines_of_any_frame_rate_end_on_the_round_of_the_exchange) {
+  struct pace_case {
+    int round_limit, frame_limit;
+  };
+  const pace_case cases[] = {{4, 8}, {4, 0}, {0, 6}, {8, 8}};
+  std::vector<std::vector<int>> armies;
+  for (const pace_case &c : cases) {
+    SCOPED_TRACE(testing::Message() << "limits " << c.round_limit << "/" << c.frame_limit);
+    SetUp();
+    build(c.round_limit, c.frame_limit);
+    CURSOR_KEY_EXCHANGE = fake_exchange;
+    END_AT = 25;
+    EXPECT_EQ(game(), 0);
+    EXPECT_EQ(EXCHANGES, 25);
+    EXPECT_EQ(GLOBAL_CLOCK, 2 + 12);
+    EXPECT_EQ(QX_NETWORK_END, 1);
+    std::vector<int> army;
+    for (int i = 0; i < CURRENT_ARMY_SIZE; ++i)
+      army.insert(army.end(), {CURRENT_ARMY[i].x, CURRENT_ARMY[i].y, CURRENT_ARMY[i].health, CURRENT_ARMY[i].team});
+    armies.push_back(army);
+    TearDown();
+  }
+  for (size_t k = 1; k < armies.size(); ++k) EXPECT_EQ(armies[k], armies[0]) << "case " << k;
+}
+
+// In lock step Esc (typed before or during the battle) and the clock only ask for the end; the
+// battle goes on until the request comes back with a record. The play clock counts from the end
+// of the first exchange, which waited for the other machines.
+TEST_F(loop, lock_step_esc_and_the_clock_ask_the_others_and_the_battle_ends_with_their_answer) {
+  struct ask_case {
+    const char *what;
+    int esc_at_frame, game_time, round_limit;
+  };
+  // 50 ms rounds for the 15 s battle: no team is lost before its end.
+  const ask_case cases[] = {{"Esc before the battle", -2, 16, 4}, {"Esc in frame 3", 3, 16, 4}, {"time up", -1, 0, 8}};
+  for (const ask_case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    build(c.round_limit, 6, c.game_time);
+    CURSOR_KEY_EXCHANGE = fake_exchange;
+    ESC_AT_FRAME = c.esc_at_frame;
+    LAG = 20;
+    FIRST_WAIT_MS = 5000;
+    const int start = TICKER_VALUE.load();
+    EXPECT_EQ(game(), 0);
+    ASSERT_GT(ASKED_AT, 0);
+    EXPECT_EQ(EXCHANGES, ASKED_AT + LAG);
+    EXPECT_EQ(QX_NETWORK_END, 1);
+    EXPECT_EQ(PLAYING_TEAMS, 2);
+    if (c.esc_at_frame == -2) {
+      EXPECT_EQ(ASKED_AT, 1);
+    }
+    if (c.esc_at_frame == 3) {
+      EXPECT_GT(FRAMES.size(), 5u);  // frames went on after the Esc
+    }
+    if (c.game_time == 0) {
+      EXPECT_EQ(TIME_LEFT, 0);
+      EXPECT_GE(ticker_diff(FRAMES.back().ticker, start), 5000 + 15000);
+    }
+    TearDown();
+  }
+}
+
+// The last-but-one team lost in the first round of a frame: in lock step that round is the last,
+// whatever the frame still had room for.
+TEST_F(loop, lock_step_a_team_lost_mid_frame_ends_the_battle_after_that_round) {
+  build(0, 6);
+  CURSOR_KEY_EXCHANGE = fake_exchange;
+  AFTER_FRAME = [](int frame) {
+    if (frame != 2) return;
+    for (int i = 0; i < CURRENT_ARMY_SIZE; ++i) CURRENT_ARMY[i].team = 0;  // team 1 is gone
+  };
+  EXPECT_EQ(game(), 0);
+  ASSERT_EQ(LOSSES.size(), 1u);
+  ASSERT_EQ(FRAMES.size(), 3u);
+  EXPECT_EQ(FRAMES[2].clock, LOSSES[0] + 1);
+  EXPECT_EQ(QX_NETWORK_LEAVING, 0);
 }
 
 }  // namespace

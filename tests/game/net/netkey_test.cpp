@@ -62,6 +62,7 @@ class keyexch : public testing::Test {
   void TearDown() override {
     qx_sock_close(&QX_KEYEXCH_SOCK);
     qx_sock_reset();
+    QX_NETWORK_LEAVING = QX_NETWORK_END = 0;
   }
   cursor cursors[QX_TEAM_NUMBER];
 };
@@ -106,6 +107,37 @@ TEST_F(keyexch, a_zero_checksum_is_logged_and_the_exchange_goes_on) {
   EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_keyexch_flush(cursors, 0), 0); }), 1000);
   EXPECT_EQ(QX_KEYEXCH_SOCK.load(), -1);
   EXPECT_EQ(qx_keyexch_flush(cursors, 0), 0);
+}
+
+// A machine that wants to end sends all four keys in each of its slots; a local cursor holding
+// all four keys (no direction) sends none instead, so it cannot end the battle by chance. The end
+// comes with the received record that carries the request, in any slot.
+TEST_F(keyexch, the_end_of_the_battle_travels_as_all_four_keys_of_a_slot) {
+  struct end_case {
+    int local_keys, leaving;
+    const char *sent;
+    const char *received;
+    int end;
+  };
+  const end_case cases[] = {
+      {15, 0, "023000", "123456", 0},  // four keys held: sent as none
+      {1, 1, "FFF000", "123456", 0},   // asking; the record has not come back yet
+      {1, 0, "123000", "1234F6", 1},   // another machine's request, in its slot
+      {1, 1, "FFF000", "FFF456", 1},   // this machine's request, back from the server
+  };
+  for (const end_case &c : cases) {
+    SCOPED_TRACE(c.sent + std::string(" / ") + c.received);
+    QX_NETWORK_END = 0;
+    QX_NETWORK_LEAVING = c.leaving;
+    cursors[0].key_state = c.local_keys;
+    game_server server({{"", {recv_bytes(12), raw(c.received + std::string("n0\x01\x00\x00\x00", 6))}}});
+    ASSERT_EQ(server.connect(&QX_KEYEXCH_SOCK), 1);
+    EXPECT_EQ(qx_keyexch_flush(cursors, 0), 1);
+    server.wait_done();
+    EXPECT_EQ(server.bytes().substr(0, 6), c.sent);
+    EXPECT_EQ(QX_NETWORK_END, c.end);
+    qx_sock_close(&QX_KEYEXCH_SOCK);
+  }
 }
 
 }  // namespace
