@@ -1,5 +1,6 @@
 #include "platform/plat_sock.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <netdb.h>
 #include <netinet/in.h>
@@ -58,7 +59,7 @@ int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host) {
   return inet_ntop(AF_INET, &a, ip, QX_PLAT_IP_SIZE) != nullptr ? 1 : 0;
 }
 
-int qx_plat_sock_connect(const char *host, int port, int timeout_ms) {
+int qx_plat_sock_connect(const char *host, int port, int timeout_ms, int (*give_up)()) {
   if (port < 1 || port > 65535) return -1;
   sockaddr_in to;
   std::memset(&to, 0, sizeof to);
@@ -76,7 +77,11 @@ int qx_plat_sock_connect(const char *host, int port, int timeout_ms) {
     pollfd p{fd, POLLOUT, 0};
     int err = 0;
     socklen_t len = sizeof err;
-    if (poll_until(&p, end) <= 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
+    int ready = 0;
+    while ((ready = poll_until(&p, give_up ? std::min(end, qx_plat_now_ms() + 20) : end)) == 0 &&
+           qx_plat_now_ms() < end && !(give_up && give_up())) {
+    }
+    if (ready <= 0 || getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0 || err != 0) {
       close(fd);
       return -1;
     }

@@ -23,8 +23,9 @@ long long qx_plat_now_ms();
 int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host);
 
 // A connected descriptor (non-blocking, no send delay) within timeout_ms, else -1.
-// A port outside 1..65535 is refused.
-int qx_plat_sock_connect(const char *host, int port, int timeout_ms);
+// A port outside 1..65535 is refused. give_up, when given, is asked every 20 ms of the wait;
+// nonzero ends it.
+int qx_plat_sock_connect(const char *host, int port, int timeout_ms, int (*give_up)() = nullptr);
 // A listening descriptor on 127.0.0.1 at the port the system picks (written to *port), else -1.
 int qx_plat_sock_listen_local(int *port);
 // A connection accepted within timeout_ms (non-blocking, no send delay), else -1.

@@ -103,18 +103,31 @@ int ui_error(qx_text_id id) {
   }
 }
 
+// The Esc that gave up must not close the network dialog too: wait for its release (at most a
+// second) and forget the keys typed meanwhile.
+void forget_esc() {
+  for (int i = 0; i < 100 && key[KEY_ESC]; i++) rest(10);
+  clear_keybuf();
+}
+
 int ui_poll() {
   const int esc = key[KEY_ESC] ? 1 : 0;
   keypressed();
   rest(10);
   qx_capture_dump_menu();
   my_exit_poll();
-  if (esc) {
-    // The Esc that gave up must not close the network dialog too: wait for its release (at most
-    // a second) and forget the keys typed meanwhile.
-    for (int i = 0; i < 100 && key[KEY_ESC]; i++) rest(10);
-    clear_keybuf();
-  }
+  if (esc) forget_esc();
+  return esc;
+}
+
+// The socket's wait is the pause. Keys typed while the server keeps the player waiting are
+// read here, so that none of them acts later, in the lobby or the battle.
+int ui_wait_poll() {
+  int esc = key[KEY_ESC] ? 1 : 0;
+  while (keypressed())
+    if ((readkey() >> 8) == KEY_ESC) esc = 1;
+  my_exit_poll();
+  if (esc) forget_esc();
   return esc;
 }
 
@@ -155,6 +168,7 @@ void qx_netgame_install_ui() {
   QX_NETPLAY_UI.message = ui_message;
   QX_NETPLAY_UI.error = ui_error;
   QX_NETPLAY_UI.poll = ui_poll;
+  QX_NETPLAY_UI.wait_poll = ui_wait_poll;
   QX_NETPLAY_UI.lobby = qx_connect_menu;
   QX_NETPLAY_UI.play = ui_play;
 }

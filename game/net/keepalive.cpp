@@ -37,8 +37,13 @@ int round_body(qx_connect_data *d) {
     d->all_ready = 1;
     return ready;
   }
-  for (int i = 0; i < QX_TEAM_NUMBER; i++)
-    if (!qx_protocol_ask_teamstartinfo(sock, i, &d->team[i])) return 0;
+  {
+    // The six lines are one record: a server answering each just inside its time-out must not
+    // hold the round for minutes.
+    qx_sock_bound record(QX_SOCK_TIMEOUT_MS);
+    for (int i = 0; i < QX_TEAM_NUMBER; i++)
+      if (!qx_protocol_ask_teamstartinfo(sock, i, &d->team[i])) return 0;
+  }
   if (d->talk_pending) {
     qx_netmess_cleanup_arg(d->talk);
     const int told = qx_protocol_chat_talk(sock, d->talk);

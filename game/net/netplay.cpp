@@ -27,12 +27,41 @@ void show(qx_text_id text) {
   if (QX_NETPLAY_UI.message != nullptr) QX_NETPLAY_UI.message(qx_lang_string(text));
 }
 
-int box(qx_text_id id) { return QX_NETPLAY_UI.error != nullptr ? QX_NETPLAY_UI.error(id) : 0; }
+// The bound of the steps before and after the lobby, while they run.
+const qx_sock_bound *STEPS = nullptr;
+
+int wait_poll() { return QX_NETPLAY_UI.wait_poll != nullptr ? QX_NETPLAY_UI.wait_poll() : 0; }
+
+// A step the player gave up with Esc fails quietly.
+int box(qx_text_id id) {
+  if (STEPS != nullptr && STEPS->gave_up()) return 0;
+  return QX_NETPLAY_UI.error != nullptr ? QX_NETPLAY_UI.error(id) : 0;
+}
+
+// The steps with the player's keys looked at in every wait of the server's answers: Esc gives
+// up, F10 and the close button end the game. *esc tells whether Esc ended them.
+int run_steps(int (*steps)(qx_sock_handle *), qx_sock_handle *sock, bool *esc) {
+  qx_sock_bound keys(-1, wait_poll);
+  STEPS = &keys;
+  int ok = steps(sock);
+  // One more look: keys typed since the last wait must not act on the next screen.
+  const bool last = ok && wait_poll();
+  STEPS = nullptr;
+  *esc = keys.gave_up() || last;
+  return ok && !last;
+}
 
 int esc_step() {
   if (QX_NETPLAY_UI.poll != nullptr) return QX_NETPLAY_UI.poll();
   std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return 0;
+}
+
+// A record of several lines as a whole within ms: a server answering each line just inside
+// its time-out cannot hold the sequence for minutes.
+int record_within(int ms, int (*transfer)(qx_sock_handle *), qx_sock_handle *sock) {
+  qx_sock_bound record(ms);
+  return transfer(sock);
 }
 
 void connect_worker(void *arg) {
@@ -91,7 +120,8 @@ int announce_steps(qx_sock_handle *sock) {
     free_teams--;
   }
   show(QX_TEXT_NET_SEND_CONFIG);
-  if (!qx_protocol_send_config(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  if (!record_within(QX_SOCK_TIMEOUT_MS, [](qx_sock_handle *s) { return qx_protocol_send_config(s); }, sock))
+    return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   show(QX_TEXT_NET_SEND_MAP);
   const qx_map_raw *map = nullptr;
   if (QX_RANDOM_ON)
@@ -107,12 +137,17 @@ int announce_steps(qx_sock_handle *sock) {
 // Steps 13 to 16; 1 when all went well, else 0 after the step's error box.
 int final_steps(qx_sock_handle *sock) {
   show(QX_TEXT_NET_WHO_PLAYS);
-  for (int i = 0; i < QX_TEAM_NUMBER; i++)
-    if (!qx_protocol_ask_who(sock, i, &QX_NETWORK_INFO[i])) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  const auto who = [](qx_sock_handle *s) {
+    for (int i = 0; i < QX_TEAM_NUMBER; i++)
+      if (!qx_protocol_ask_who(s, i, &QX_NETWORK_INFO[i])) return 0;
+    return 1;
+  };
+  if (!record_within(QX_SOCK_TIMEOUT_MS, who, sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   // Slots become team numbers and army indices: anything but each playing team once is refused.
   if (!qx_network_teams_valid()) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   show(QX_TEXT_NET_RECEIVE_CONFIG);
-  if (!qx_protocol_recv_config(sock)) return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
+  if (!record_within(QX_SOCK_TIMEOUT_MS, [](qx_sock_handle *s) { return qx_protocol_recv_config(s); }, sock))
+    return box(QX_TEXT_ERROR_NETWORK_PROBLEM);
   if (!qx_netconf_check(&QX_CONFIG_CURRENT_RULES)) return box(QX_TEXT_ERROR_BAD_CONFIG_RANGE);
   show(QX_TEXT_NET_RECEIVE_MAP);
   if (!qx_protocol_recv_map(sock, &QX_NETWORK_RAW_MAP)) return box(QX_TEXT_ERROR_CANT_RECEIVE_MAP);
@@ -124,10 +159,12 @@ int final_steps(qx_sock_handle *sock) {
 int sequence_body(qx_sock_handle *sock) {
   qx_config_set_current_rules_to_default();
   if (!connect_step(sock)) return 0;
-  if (!announce_steps(sock)) return 0;
+  bool esc = false;
+  if (!run_steps(announce_steps, sock, &esc)) return 0;
   const int lobby = QX_NETPLAY_UI.lobby != nullptr ? QX_NETPLAY_UI.lobby(sock) : 0;
   if (lobby != RESULT_AFTER_LOBBY) return lobby;
-  if (!final_steps(sock)) return RESULT_AFTER_LOBBY;
+  // Esc after the lobby, too, leads back to the network game dialog.
+  if (!run_steps(final_steps, sock, &esc)) return esc ? 0 : RESULT_AFTER_LOBBY;
   QX_NETWORK_ON = 1;
   qx_network_attribute_colors();
   qx_network_attribute_parts();

@@ -14,6 +14,10 @@ struct qx_netplay_ui {
   int (*error)(qx_text_id id) = nullptr;        // the error box of that text; returns 0
   // One wait step while connecting (about 10 ms, with the menu's polls): 1 while Esc is down.
   int (*poll)() = nullptr;
+  // One look at the keys, without a pause, in every wait for the server's answers before and
+  // after the lobby: 1 when the player gives up (Esc held or typed); F10 and the close button
+  // end the game. Keys typed meanwhile are dropped.
+  int (*wait_poll)() = nullptr;
   int (*lobby)(qx_sock_handle *sock) = nullptr;  // the lobby on the connection; its result
   int (*play)() = nullptr;                       // the battle with the rules in force
 };
@@ -29,8 +33,10 @@ struct qx_netplay_connect_data {
   std::atomic<int> result{0};
 };
 
-// 0: ended before the lobby; the lobby's result when it ended without a game; -4: a step after
-// the lobby failed; else the battle's result.
+// 0: ended before the lobby, or given up with Esc before or after it; the lobby's result when it
+// ended without a game; -4: a step after the lobby failed; else the battle's result. Records of
+// several lines (rules, teams) come within one time-out as a whole, a map at the floor rate of
+// its size (qx_netmap_deadline_ms).
 int netplay_sequence();
 void connect_on_server_start_callback(qx_netplay_connect_data *r);
 

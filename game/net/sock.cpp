@@ -135,11 +135,45 @@ class conn_use {
 
 long long now_ms() { return qx_plat_now_ms(); }
 
+}  // namespace
+
+// The bounds of this thread, innermost first.
+struct qx_sock_bound_access {
+  static thread_local qx_sock_bound *top;
+
+  static long long deadline(long long own) {
+    for (const qx_sock_bound *b = top; b != nullptr; b = b->outer_) own = std::min(own, b->deadline_);
+    return own;
+  }
+  // True when the poll in force gives up; every bound then knows.
+  static bool give_up() {
+    int (*poll)() = nullptr;
+    for (const qx_sock_bound *b = top; b != nullptr && poll == nullptr; b = b->outer_) poll = b->poll_;
+    if (poll == nullptr || poll() == 0) return false;
+    for (qx_sock_bound *b = top; b != nullptr; b = b->outer_) b->gave_up_ = true;
+    return true;
+  }
+};
+thread_local qx_sock_bound *qx_sock_bound_access::top = nullptr;
+
+qx_sock_bound::qx_sock_bound(int ms, int (*poll)())
+    : deadline_(ms < 0 ? LLONG_MAX : now_ms() + ms), poll_(poll), outer_(qx_sock_bound_access::top) {
+  qx_sock_bound_access::top = this;
+}
+
+qx_sock_bound::~qx_sock_bound() { qx_sock_bound_access::top = outer_; }
+
+bool qx_sock_bound::expired() const { return now_ms() >= qx_sock_bound_access::deadline(deadline_); }
+
+namespace {
+
+using bounds = qx_sock_bound_access;
+
 // Waits for the event, at most one slice and never past the deadline; false when the
 // deadline has passed.
 bool wait_slice(conn_use &u, int want_write, int min_bytes, long long deadline, int *bits) {
   long long left = deadline - now_ms();
-  if (left <= 0) return false;
+  if (left <= 0 || bounds::give_up()) return false;
   counted();
   int b = qx_plat_sock_wait(u.fd, want_write, min_bytes, static_cast<int>(std::min<long long>(left, QX_SOCK_SLICE_MS.load())));
   if (bits) *bits = b;
@@ -235,7 +269,7 @@ int recv_line(conn_use &u, char *buf, long long deadline, bool tail) {
       append_line(c, tmp, lf ? take - 1 : take);
       // A peer streaming a line without end must not hold the wait past its deadline.
       if (lf == nullptr) {
-        if (now_ms() >= deadline) return 0;
+        if (now_ms() >= deadline || bounds::give_up()) return 0;
         continue;
       }
       return give_line(c, buf);
@@ -295,14 +329,16 @@ int send_block(conn_use &u, const void *buf, int size, long long deadline) {
   return 1;
 }
 
-long long slice_deadline() { return now_ms() + QX_SOCK_SLICE_MS; }
-long long wrapper_deadline() { return now_ms() + QX_SOCK_TIMEOUT_MS; }
+long long slice_deadline() { return bounds::deadline(now_ms() + QX_SOCK_SLICE_MS); }
+long long wrapper_deadline() { return bounds::deadline(now_ms() + QX_SOCK_TIMEOUT_MS); }
 
-// Runs one transfer on the handle's connection; 0 at once when the handle is closed.
+// Runs one transfer on the handle's connection; 0 at once when the handle is closed, the
+// bound's deadline has passed or its poll gives up.
 template <class... A>
 int on_conn(qx_sock_handle *sock, int (*transfer)(conn_use &, A...), A... args) {
   conn_use u(sock);
-  return u.held() ? transfer(u, args...) : 0;
+  if (!u.held() || bounds::deadline(LLONG_MAX) <= now_ms() || bounds::give_up()) return 0;
+  return transfer(u, args...);
 }
 
 }  // namespace
@@ -340,8 +376,11 @@ int qx_sock_open_count() {
 long qx_sock_system_calls() { return SYSTEM_CALLS.load(); }
 
 int qx_sock_connect_within(qx_sock_handle *sock, const char *host, int port, int ms) {
+  const long long now = now_ms();
+  const long long left = bounds::deadline(now + ms) - now;
+  if (left <= 0 || bounds::give_up()) return 0;
   counted();
-  int fd = qx_plat_sock_connect(host, port, ms);
+  int fd = qx_plat_sock_connect(host, port, static_cast<int>(left), [] { return bounds::give_up() ? 1 : 0; });
   if (fd < 0) return 0;
   int v = add_conn(fd);
   if (v < 0) return 0;

@@ -64,6 +64,31 @@ int qx_sock_recv_str_ex(qx_sock_handle *sock, char *buf);
 int qx_sock_send_buffer_ex(qx_sock_handle *sock, const void *buf, int size);
 int qx_sock_recv_buffer_ex(qx_sock_handle *sock, void *buf, int size);
 
+// A bound on the transfers of the thread that made it, while it lives: every wait ends by the
+// bound's deadline as well as by its own time-out, and calls the bound's poll at each slice and
+// at the start of each call; a poll that returns nonzero gives the transfer up at once. Bounds
+// nest: an inner one keeps the outer deadline, and the outer poll when it has none of its own.
+// Transfers of other threads are not touched.
+class qx_sock_bound {
+ public:
+  // ms: the deadline from now; below 0 none of its own.
+  explicit qx_sock_bound(int ms, int (*poll)() = nullptr);
+  ~qx_sock_bound();
+  qx_sock_bound(const qx_sock_bound &) = delete;
+  qx_sock_bound &operator=(const qx_sock_bound &) = delete;
+  // The deadline has passed.
+  bool expired() const;
+  // A poll gave a transfer up while this bound lived.
+  bool gave_up() const { return gave_up_; }
+
+ private:
+  friend struct qx_sock_bound_access;
+  long long deadline_;
+  int (*poll_)();
+  qx_sock_bound *outer_;
+  bool gave_up_ = false;
+};
+
 // Retrying wrappers: 1 on success; 0 when the handle is or becomes closed, or after
 // QX_SOCK_TIMEOUT_MS. A line is sent with CR LF; a received line loses its LF and a CR before
 // it, keeps at most 999 characters (the rest of the line is skipped) and never reads past its

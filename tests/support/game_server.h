@@ -8,6 +8,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -16,7 +18,7 @@
 #include "game/net/sock.h"
 
 struct server_action {
-  enum kind_t { SEND, RECV_LINES, RECV_BYTES, PAUSE, SILENCE, CLOSE } kind = SEND;
+  enum kind_t { SEND, RECV_LINES, RECV_BYTES, RECV_MAP, PAUSE, SILENCE, CLOSE } kind = SEND;
   std::string bytes;  // SEND: written as they are
   int count = 0;      // RECV_*: lines or bytes; PAUSE: milliseconds
   int chunk = 0;      // SEND: bytes per write, 0 for one write
@@ -30,6 +32,8 @@ inline server_action raw(const std::string &bytes, int chunk = 0, int gap_ms = 0
 inline server_action drip(const std::string &line, int gap_ms = 2) { return raw(line + "\n", 1, gap_ms); }
 inline server_action recv_lines(int n) { return {server_action::RECV_LINES, "", n}; }
 inline server_action recv_bytes(int n) { return {server_action::RECV_BYTES, "", n}; }
+// A map as the client sends it: the header, then as many body bytes as it announces.
+inline server_action recv_map() { return {server_action::RECV_MAP, ""}; }
 inline server_action pause_ms(int ms) { return {server_action::PAUSE, "", ms}; }
 inline server_action silence() { return {server_action::SILENCE, ""}; }
 inline server_action hang_up() { return {server_action::CLOSE, ""}; }
@@ -106,6 +110,13 @@ class game_server {
           got += n;
         }
         return true;
+      case server_action::RECV_MAP: {
+        char header[56];
+        if (!qx_sock_recv_buffer(&conn_, header, sizeof header)) return false;
+        int32_t size = 0;
+        std::memcpy(&size, header, sizeof size);
+        return size >= 0 && size <= (1 << 24) && act({server_action::RECV_BYTES, "", size});
+      }
       case server_action::PAUSE:
         std::this_thread::sleep_for(std::chrono::milliseconds(a.count));
         return true;

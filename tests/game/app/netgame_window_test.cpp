@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/net/sock.h"
+#include "tests/support/game_server.h"
 #include "tests/support/game_window.h"
 #include "tests/support/meta_server.h"
 #include "tests/support/relay_server.h"
@@ -227,6 +228,132 @@ TEST_F(netgame_window, join_now_from_the_internet_list_reaches_the_relay) {
   const std::string saved = qx_read_file(a.dir.file("data/qxdos.cfg"));
   EXPECT_NE(saved.find("SERVER_PORT = " + std::to_string(relay.port())), std::string::npos) << saved;
   EXPECT_NE(saved.find("SERVER_ADDRESS = 127.0.0.1"), std::string::npos) << saved;
+}
+
+// The conversation of one client with a scripted server up to the map it receives; the step
+// named `slow` gets `fault` instead of its answer.
+std::vector<server_step> scripted_game(const std::string &slow, std::vector<server_action> fault) {
+  std::string rules;
+  for (int v : {0, 8, 8, 8, 8, 8, 1, 0, 1, 1, 4}) rules += std::to_string(v) + "\r\n";
+  const std::vector<std::pair<std::string, std::vector<server_action>>> talk = {
+      {"PING", {reply("OK")}},
+      {"PROGRAM", {reply("OK")}},
+      {"VERSION", {reply("OK")}},
+      {"PASSWORD", {reply("OK")}},
+      {"FREE", {reply("OK 1")}},
+      {"TEAM", {reply("OK")}},
+      {"SENDCONFIG", {recv_lines(11), reply("OK")}},
+      {"SENDMAP", {recv_map(), reply("OK")}},
+      {"READY", {reply("OK")}},
+      {"WAITING", {reply("OK 0")}},
+      {"READY", {reply("OK")}},
+      {"WHO", {reply("LOCAL 0,1,'Alpha'")}},
+      {"WHO", {reply("NETWORK 1,1,'Beta'")}},
+      {"WHO", {reply("NOBODY")}},
+      {"WHO", {reply("NOBODY")}},
+      {"WHO", {reply("NOBODY")}},
+      {"WHO", {reply("NOBODY")}},
+      {"RECVCONFIG", {raw(rules), reply("OK")}},
+      {"RECVMAP", {}},
+  };
+  std::vector<server_step> script;
+  bool faulted = false;
+  for (const auto &t : talk) {
+    const bool here = !faulted && t.first == slow;
+    script.push_back({"*", here ? fault : t.second});
+    if (here) faulted = true;
+    if (here) break;
+  }
+  return script;
+}
+
+// A map header announcing 2000 x 2000 cells, its body to come 64 bytes every 10 s.
+std::vector<server_action> dripping_map() {
+  std::string header(QX_MAP_HEADER_SIZE, '\0');
+  const int32_t size = 2000 * 2000 / 4;
+  const int16_t side = 2000;
+  std::memcpy(&header[0], &size, 4);
+  std::memcpy(&header[4], &side, 2);
+  std::memcpy(&header[6], &side, 2);
+  return {raw(header), raw(std::string(640, '\x01'), 64, 10000)};
+}
+
+bool server_saw(game_server &server, const std::string &word) {
+  return within(60000, [&] {
+    for (const std::string &l : server.lines())
+      if (l.rfind(word, 0) == 0) return true;
+    return false;
+  });
+}
+
+// A server that never answers PING, or drips the map it announced: the game is never held. F10
+// and the close button end it within moments (settings saved), Esc goes back to the network
+// dialog without a box, and a record that misses its deadline gives the step's box.
+TEST_F(netgame_window, a_slow_or_dripping_server_never_holds_the_game) {
+  struct hold_case {
+    const char *name;
+    const char *slow;  // the step where the server stalls
+    const char *way;   // F10, close or Esc
+  };
+  const hold_case cases[] = {
+      {"silent at PING, F10", "PING", "F10"},
+      {"silent at PING, Esc", "PING", "Esc"},
+      {"dripping map, F10", "RECVMAP", "F10"},
+      {"dripping map, close button", "RECVMAP", "close"},
+      {"dripping map, Esc", "RECVMAP", "Esc"},
+  };
+  for (const hold_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    game_server server(scripted_game(c.slow, std::string(c.slow) == "PING" ? std::vector<server_action>{silence()}
+                                                                             : dripping_map()));
+    client &a = add("Alpha", server.port());
+    join(a);
+    ASSERT_TRUE(server_saw(server, c.slow));
+    std::this_thread::sleep_for(1s);
+    const auto t0 = std::chrono::steady_clock::now();
+    if (std::string(c.way) == "Esc") {
+      a.key("Escape");
+      ASSERT_TRUE(a.screen_shows(network_dialog));
+      std::printf("%s: network dialog %lld ms after the key\n", c.name,
+                  static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                             std::chrono::steady_clock::now() - t0)
+                                             .count()));
+      EXPECT_FALSE(a.screen_shows(error_box, 1000));
+      EXPECT_TRUE(a.screen_shows(network_dialog));
+      a.stop();
+      continue;
+    }
+    if (std::string(c.way) == "F10")
+      a.hold("F10", 200);
+    else
+      ASSERT_EQ(a.tool({a.build + "/tests/qx_xwin", "close", a.window}), 0);
+    EXPECT_EQ(a.finish(20000), 0) << a.output();
+    const long long ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    std::printf("%s: the game ended %lld ms after the key\n", c.name, ms);
+    EXPECT_LT(ms, 5000);
+    // Every setting is written at exit.
+    EXPECT_NE(qx_read_file(a.dir.file("data/qxdos.cfg")).find("ROUNDS_PER_SEC_LIMIT"), std::string::npos);
+  }
+}
+
+// The rules' eleven lines a line every 2 s, each well inside its 15 s: the record as a whole
+// misses its deadline and the step's box comes.
+TEST_F(netgame_window, rules_dripping_past_their_deadline_give_the_steps_box) {
+  std::vector<server_action> drip_rules;
+  for (int v : {0, 8, 8, 8, 8, 8, 1, 0, 1, 1, 4}) drip_rules.insert(drip_rules.end(), {pause_ms(2000), reply(std::to_string(v))});
+  drip_rules.push_back(reply("OK"));
+  game_server server(scripted_game("RECVCONFIG", drip_rules));
+  client &a = add("Alpha", server.port());
+  join(a);
+  ASSERT_TRUE(server_saw(server, "RECVCONFIG"));
+  const auto t0 = std::chrono::steady_clock::now();
+  ASSERT_TRUE(a.screen_shows(error_box, 40000));
+  const long long ms =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("the rules' box came %lld ms after RECVCONFIG\n", ms);
+  EXPECT_LT(ms, 21000);  // the 11 lines would take 22 s
+  EXPECT_TRUE(a.alive());
 }
 
 }  // namespace

@@ -31,6 +31,16 @@ std::string map_record() {
   return header + body;
 }
 
+// 64 x 64 cells in runs of one: a body of 4097 bytes, sent in 65 blocks.
+std::string big_map_record() {
+  std::string body;
+  for (int i = 0; i < 64 * 32; i++) body += {1, -1};
+  body += '\0';
+  std::string header(QX_MAP_HEADER_SIZE, '\0');
+  qx_serial_set_map_header(reinterpret_cast<qx_map_raw *>(&header[0]), static_cast<int>(body.size()), 64, 64);
+  return header + body;
+}
+
 const qx_netconf RULES{1, 8, 8, 8, 8, 16, 8, 2, 1, 0, 0};
 
 std::string rule_text(qx_netconf r) {
@@ -44,7 +54,8 @@ std::string rule_text(qx_netconf r) {
 struct recorder {
   static inline std::vector<qx_text_id> boxes;
   static inline std::vector<std::string> messages;
-  static inline int esc = 0;
+  static inline std::atomic<int> esc{0};
+  static inline std::atomic<int> wait_polls{0};
   static inline int played = 0;
   static inline int lobby_result = -4;
   static inline std::function<int(qx_sock_handle *)> lobby;
@@ -52,6 +63,7 @@ struct recorder {
     boxes.clear();
     messages.clear();
     esc = 0;
+    wait_polls = 0;
     played = 0;
     lobby_result = -4;
     lobby = nullptr;
@@ -62,7 +74,11 @@ struct recorder {
     };
     QX_NETPLAY_UI.poll = [] {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      return esc;
+      return esc.load();
+    };
+    QX_NETPLAY_UI.wait_poll = [] {
+      wait_polls++;
+      return esc.load();
     };
     QX_NETPLAY_UI.lobby = [](qx_sock_handle *s) { return lobby ? lobby(s) : lobby_result; };
     QX_NETPLAY_UI.play = [] {
@@ -447,6 +463,79 @@ TEST_F(netplay, the_relay_runs_a_whole_game_of_two_clients) {
   auto sums = relay.checksums();
   for (int e = 0; e < 3; e++) EXPECT_EQ(sums[e], (std::map<int, int>{{0, 77}, {1, 77}})) << e;
   EXPECT_EQ(relay.chat(), std::vector<std::string>{"Blue: hi there"});
+}
+
+// Servers that answer every line or block just inside its time-out (300 ms here): each record
+// as a whole has a deadline, and passing it is the step's box. A map has one time-out and the
+// floor rate of its size: 4097 bytes get 300 + 1138 ms, while the dripping server would take
+// 65 blocks of 100 ms.
+TEST_F(netplay, slow_records_pass_their_deadlines_with_the_steps_box) {
+  struct slow_case {
+    const char *name;
+    int at;                              // the step of good_script that is slow
+    std::vector<server_action> actions;  // its answer
+    qx_text_id box;
+  };
+  std::vector<server_action> slow_rules;
+  for (int i = 0; i < 11; i++) slow_rules.insert(slow_rules.end(), {pause_ms(200), reply(std::to_string(i % 2))});
+  slow_rules.push_back(reply("OK"));
+  const std::string big = big_map_record();
+  std::vector<slow_case> cases = {
+      {"rules a line every 200 ms", 15, slow_rules, QX_TEXT_ERROR_NETWORK_PROBLEM},
+      {"map of 4 KB a block every 100 ms", 16,
+       {raw(big.substr(0, QX_MAP_HEADER_SIZE)), raw(big.substr(QX_MAP_HEADER_SIZE), 64, 100), reply("OK")},
+       QX_TEXT_ERROR_CANT_RECEIVE_MAP},
+  };
+  for (const slow_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    recorder::install();
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(run(good_script(map_), c.at, c.actions), -4); });
+    EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{c.box});
+    EXPECT_EQ(recorder::played, 0);
+    EXPECT_LT(ms, 4000);
+  }
+  // WHO: six answers of 200 ms each.
+  recorder::install();
+  std::vector<seq_step> steps = good_script(map_);
+  std::vector<server_step> script;
+  for (int i = 0; i < static_cast<int>(steps.size()); i++) {
+    server_step st{steps[i].line, steps[i].reads};
+    if (i >= 9 && i <= 14) st.actions.push_back(pause_ms(200));
+    st.actions.push_back(raw(steps[i].answer));
+    script.push_back(st);
+  }
+  game_server server(script);
+  CONFIG_SERVER_PORT = server.port();
+  EXPECT_EQ(netplay_sequence(), -4);
+  EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{QX_TEXT_ERROR_NETWORK_PROBLEM});
+  // A map a connection can carry passes: the 4 KB map at full speed.
+  recorder::install();
+  steps = good_script(map_);
+  steps[16].answer = big + "OK\r\n";
+  QX_SOCK_TIMEOUT_MS = 2000;
+  EXPECT_EQ(run(steps), 7);
+  EXPECT_TRUE(recorder::boxes.empty());
+}
+
+// Every wait of the steps before and after the lobby looks at the keys at each slice: Esc gives
+// up quietly, back to the network game dialog (0, no box), also after the lobby. The server is
+// silent with a 3 s time-out, so only the poll can end the wait early.
+TEST_F(netplay, esc_in_any_wait_of_the_steps_gives_up_quietly) {
+  QX_SOCK_TIMEOUT_MS = 3000;
+  for (int at : {0, 7, 9, 15, 16}) {
+    SCOPED_TRACE("step " + std::to_string(at));
+    recorder::install();
+    std::thread esc([] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(300));
+      recorder::esc = 1;
+    });
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(run(good_script(map_), at, {silence()}), 0); });
+    esc.join();
+    EXPECT_TRUE(recorder::boxes.empty());
+    EXPECT_LT(ms, 1500);
+    EXPECT_GE(recorder::wait_polls, 5);  // at every slice of the wait
+    EXPECT_EQ(qx_sock_open_count(), 0);
+  }
 }
 
 }  // namespace

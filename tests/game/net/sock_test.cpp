@@ -373,4 +373,53 @@ TEST_F(sock, the_traffic_log_keeps_each_line_whole_when_threads_talk_at_once) {
   EXPECT_EQ(count, 4 * 500 * 2);
 }
 
+// A bound on this thread's waits: its deadline ends a wait long before the 3 s time-out, an inner
+// bound keeps the outer deadline, a poll that says stop ends the wait at its next slice (and is
+// asked again at each slice meanwhile), a streaming peer does not escape it, and another
+// thread's waits are untouched.
+TEST_F(sock, a_bound_ends_this_threads_waits_by_its_deadline_or_its_poll) {
+  QX_SOCK_TIMEOUT_MS = 3000;
+  game_server server({{"", {silence()}}});
+  ASSERT_EQ(server.connect(&client), 1);
+  char buf[QX_SOCK_LINE_SIZE];
+  {
+    qx_sock_bound outer(200);
+    qx_sock_bound inner(5000);
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_buffer(&client, buf, 12), 0); });
+    EXPECT_GE(ms, 150);
+    EXPECT_LT(ms, 1000);
+    EXPECT_TRUE(inner.expired());
+    EXPECT_FALSE(inner.gave_up());
+    // Passed: the next call fails at once, and the connection stays.
+    EXPECT_LT(elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_str(&client, buf), 0); }), 100);
+  }
+  static std::atomic<int> asked;
+  asked = 0;
+  {
+    qx_sock_bound keys(-1, [] { return ++asked >= 10 ? 1 : 0; });
+    qx_sock_bound record(5000);  // no poll of its own: the outer one is asked
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_str(&client, buf), 0); });
+    EXPECT_LT(ms, 1000);
+    EXPECT_EQ(asked, 10);
+    EXPECT_TRUE(record.gave_up());
+    EXPECT_TRUE(keys.gave_up());
+    EXPECT_FALSE(keys.expired());
+    // Another thread's wait is not bounded: it lasts its own time-out.
+    QX_SOCK_TIMEOUT_MS = 400;
+    long long other = 0;
+    std::thread t([&] { other = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_buffer(&client, buf, 12), 0); }); });
+    t.join();
+    EXPECT_GE(other, 350);
+  }
+  EXPECT_GE(client.load(), 0);
+  // A peer streaming a line without end, byte by byte, within the bound.
+  qx_sock_close(&client);
+  game_server streaming({{"", {raw(std::string(100000, 'x'), 1, 0)}}});
+  ASSERT_EQ(streaming.connect(&client), 1);
+  QX_SOCK_TIMEOUT_MS = 3000;
+  qx_sock_bound whole(300);
+  const long long ms = elapsed_ms([&] { EXPECT_EQ(qx_sock_recv_str(&client, buf), 0); });
+  EXPECT_LT(ms, 1000);
+}
+
 }  // namespace
