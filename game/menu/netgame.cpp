@@ -120,9 +120,11 @@ int ui_poll() {
   return esc;
 }
 
+}  // namespace
+
 // The socket's wait is the pause. Keys typed while the server keeps the player waiting are
 // read here, so that none of them acts later, in the lobby or the battle.
-int ui_wait_poll() {
+int qx_netgame_wait_poll() {
   int esc = key[KEY_ESC] ? 1 : 0;
   while (keypressed())
     if ((readkey() >> 8) == KEY_ESC) esc = 1;
@@ -130,6 +132,8 @@ int ui_wait_poll() {
   if (esc) forget_esc();
   return esc;
 }
+
+namespace {
 
 int ui_play() {
   const int r = play_sequence_ex();
@@ -168,7 +172,7 @@ void qx_netgame_install_ui() {
   QX_NETPLAY_UI.message = ui_message;
   QX_NETPLAY_UI.error = ui_error;
   QX_NETPLAY_UI.poll = ui_poll;
-  QX_NETPLAY_UI.wait_poll = ui_wait_poll;
+  QX_NETPLAY_UI.wait_poll = qx_netgame_wait_poll;
   QX_NETPLAY_UI.lobby = qx_connect_menu;
   QX_NETPLAY_UI.play = ui_play;
 }

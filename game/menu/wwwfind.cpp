@@ -10,6 +10,7 @@
 #include "game/dialog/dialog.h"
 #include "game/dialog/quit.h"
 #include "game/lang/lang.h"
+#include "game/menu/netgame.h"
 #include "game/net/netplay.h"
 #include "game/net/wwwcli.h"
 #include "game/view/viewport.h"
@@ -134,11 +135,24 @@ void qx_wwwfind_uptime_text(char *out, int size, int s) {
   }
 }
 
+namespace {
+
+// The list from the meta-server with the keys looked at in its waits; 0 when Esc gave it up.
+int fetch(qx_wwwcli_game *table, int *count) {
+  QX_WWWCLI_POLL = qx_netgame_wait_poll;
+  qx_wwwcli_get_games(table, count);
+  QX_WWWCLI_POLL = nullptr;
+  return !qx_wwwcli_given_up();
+}
+
+}  // namespace
+
 int internet_find() {
   std::vector<qx_wwwcli_game> table(QX_WWWCLI_ROOM);
   int count = QX_WWWCLI_ROOM;
-  qx_wwwcli_get_games(table.data(), &count);
   list_scope scope;
+  // Esc during a fetch leads back to the network game dialog.
+  if (!fetch(table.data(), &count)) return QX_MENU_BACK;
   list_data = table.data();
   list_size = &count;
   int focus = ITEM_LIST, selection = 0;
@@ -165,7 +179,7 @@ int internet_find() {
         break;
       case ITEM_REFRESH:
         count = QX_WWWCLI_ROOM;
-        qx_wwwcli_get_games(table.data(), &count);
+        if (!fetch(table.data(), &count)) return QX_MENU_BACK;
         selection = 0;
         break;
       case -1:

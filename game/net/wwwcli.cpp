@@ -108,6 +108,7 @@ struct ping_record {
 };
 
 std::atomic<int> PING_WORKERS{0};
+bool GIVEN_UP = false;
 
 void try_server_callback(void *arg) {
   std::unique_ptr<std::shared_ptr<ping_record>> hold(static_cast<std::shared_ptr<ping_record> *>(arg));
@@ -161,6 +162,8 @@ int take_ping(ping_record &p) {
 
 }  // namespace
 
+int (*QX_WWWCLI_POLL)() = nullptr;
+
 void qx_httputil_split_url(const char *url, std::string *host, std::string *hostpart, int *port) {
   std::string part(url != nullptr ? url : "");
   part = part.substr(0, std::min<std::size_t>(part.find('/'), HOST_PART_MAX));
@@ -199,6 +202,19 @@ void qx_httputil_text_to_urlparam(char *dst, const char *src, int size) {
 int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char *hostpart) {
   if (size <= 0) return 0;
   buf[0] = '\0';
+  // Sees the fetch's deadline and poll.
+  qx_sock_bound fetch(-1);
+  const auto web_failure = [&](const char *what) {
+    error_text(buf, size, std::string("Failure from web server \"") + hostpart + "\": \"" + what + "\"");
+    return 0;
+  };
+  // A server that keeps sending, slowly or without end, has failed once either bound is passed.
+  long long bytes = 0;
+  const auto passed = [&]() -> const char * {
+    if (bytes > QX_WWWCLI_ANSWER_MAX) return "answer too long";
+    if (fetch.expired()) return "answer too slow";
+    return nullptr;
+  };
   char line[QX_SOCK_LINE_SIZE];
   if (!qx_sock_recv_str(sock, line)) {
     error_text(buf, size, "Failed to read status line");
@@ -206,35 +222,35 @@ int qx_httputil_read_reply(qx_sock_handle *sock, char *buf, int size, const char
   }
   // A status line without a blank is no answer either.
   const char *blank = std::strchr(line, ' ');
-  if (blank == nullptr || blank[1] != '2') {
-    error_text(buf, size, std::string("Failure from web server \"") + hostpart + "\": \"" + line + "\"");
-    return 0;
-  }
+  if (blank == nullptr || blank[1] != '2') return web_failure(line);
   for (;;) {
-    if (!qx_sock_recv_str(sock, line)) {
+    const int got = qx_sock_recv_str(sock, line);
+    bytes += static_cast<long long>(std::strlen(line)) + 2;
+    if (const char *why = passed()) return web_failure(why);
+    if (!got) {
       error_text(buf, size, "Failed to read headers");
       return 0;
     }
     if (line[0] == '\0') break;
   }
   int used = 0, empty = 0;
-  bool by_rule = false;
   while (qx_sock_recv_page_str(sock, line)) {
     const int n = static_cast<int>(std::strlen(line));
+    bytes += n + 2;
+    if (const char *why = passed()) return web_failure(why);
     if (n >= 2 && n + used < size - 2) {
       std::memcpy(buf + used, line, static_cast<std::size_t>(n));
       used += n;
       buf[used++] = '\n';
       buf[used] = '\0';
     }
-    if (empty >= EMPTY_LINES_MAX) {
-      by_rule = true;
-      break;
-    }
+    if (empty >= EMPTY_LINES_MAX) return 1;
     if (n == 0) empty++;
   }
-  // The page ends when the server closes; a connection still open here timed out mid-page.
-  if (!by_rule && sock->load() >= 0) log_println_str("Error: the web server stopped sending, the list may be cut short");
+  // The page ends when the server closes; a connection still open here stopped mid-page until
+  // the fetch's deadline.
+  if (fetch.gave_up()) return 0;
+  if (sock->load() >= 0) return web_failure("answer too slow");
   return 1;
 }
 
@@ -252,17 +268,20 @@ int qx_httputil_get_page(char *buf, const char *url, int size) {
     error_text(buf, size, "Unable to find host \"" + host + "\"!");
     return 0;
   }
+  qx_sock_bound fetch(QX_SOCK_TIMEOUT_MS, QX_WWWCLI_POLL);
   qx_sock_handle sock{-1};
-  if (!qx_sock_connect(&sock, ip, port)) {
-    error_text(buf, size, std::string("Can't connect to \"") + ip + "\"!");
-    return 0;
-  }
   int ok = 0;
-  if (!qx_sock_send_str(&sock, request))
+  if (!qx_sock_connect(&sock, ip, port))
+    error_text(buf, size, std::string("Can't connect to \"") + ip + "\"!");
+  else if (!qx_sock_send_str(&sock, request))
     error_text(buf, size, std::string("Request \"") + request + "\" failed!");
   else
     ok = qx_httputil_read_reply(&sock, buf, size, hostpart.c_str());
   qx_sock_close(&sock);
+  if (fetch.gave_up()) {
+    error_text(buf, size, "Given up");
+    return 0;
+  }
   return ok;
 }
 
@@ -298,6 +317,7 @@ int qx_wwwcli_parse_page(const char *page, qx_wwwcli_game *games, int room, std:
 int qx_wwwcli_get_games(qx_wwwcli_game *games, int *count) {
   const int room = std::clamp(*count, 0, QX_WWWCLI_ROOM);
   *count = 0;
+  GIVEN_UP = false;
   log_print_str("Getting server list from \"");
   log_print_str(STARTUP_METASERVER);
   log_print_str("\" ");
@@ -306,6 +326,7 @@ int qx_wwwcli_get_games(qx_wwwcli_game *games, int *count) {
                 "1.0", QX_VERSION);
   std::vector<char> page(QX_WWWCLI_PAGE_SIZE);
   if (!qx_httputil_get_page(page.data(), url, QX_WWWCLI_PAGE_SIZE)) {
+    GIVEN_UP = std::strcmp(page.data(), "Given up") == 0;
     display_success(0);
     log_print_str("Error: ");
     log_println_str(page.data());
@@ -314,11 +335,18 @@ int qx_wwwcli_get_games(qx_wwwcli_game *games, int *count) {
   std::string marks;
   const int kept = qx_wwwcli_parse_page(page.data(), games, room, &marks);
   log_print_str(marks.c_str());
-  qx_ping_all(games, kept);
+  if (!qx_ping_all(games, kept)) {
+    GIVEN_UP = true;
+    display_success(0);
+    log_println_str("Error: Given up");
+    return 0;
+  }
   *count = kept;
   display_success(1);
   return 1;
 }
+
+int qx_wwwcli_given_up() { return GIVEN_UP ? 1 : 0; }
 
 int qx_ping_try_server(const char *ip, int port) {
   std::shared_ptr<ping_record> p = start_ping(ip, port);
@@ -326,31 +354,36 @@ int qx_ping_try_server(const char *ip, int port) {
   return take_ping(*p);
 }
 
-void qx_ping_all(qx_wwwcli_game *games, int count) {
+int qx_ping_all(qx_wwwcli_game *games, int count) {
   std::vector<std::shared_ptr<ping_record>> flight(static_cast<std::size_t>(std::max(count, 0)));
-  const long long start = now_ms();
+  for (int i = 0; i < count; i++) games[i].ping = -1;
   int next = 0, running = 0;
+  bool given_up = false;
+  long long polled = 0;
   while (next < count || running > 0) {
-    while (next < count && running < QX_PING_PARALLEL && now_ms() - start < QX_PING_BUDGET_MS) {
-      games[next].ping = -1;
+    while (!given_up && next < count && running < QX_PING_PARALLEL) {
       flight[static_cast<std::size_t>(next)] = start_ping(games[next].address, games[next].port);
       next++;
       running++;
     }
-    if (next < count && now_ms() - start >= QX_PING_BUDGET_MS) {
-      for (; next < count; next++) games[next].ping = -1;
+    if (QX_WWWCLI_POLL != nullptr && now_ms() - polled >= 20) {
+      polled = now_ms();
+      if (QX_WWWCLI_POLL()) given_up = true;
     }
     for (int i = 0; i < next; i++) {
       std::shared_ptr<ping_record> &p = flight[static_cast<std::size_t>(i)];
       if (!p) continue;
-      if (p->done || now_ms() - p->started > QX_PING_MS) {
-        games[i].ping = take_ping(*p);
+      if (given_up || p->done || now_ms() - p->started > QX_PING_MS) {
+        games[i].ping = given_up ? -1 : take_ping(*p);
+        if (given_up) take_ping(*p);
         p.reset();
         running--;
       }
     }
+    if (given_up) break;
     if (running > 0) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  return given_up ? 0 : 1;
 }
 
 int qx_ping_workers() { return PING_WORKERS; }

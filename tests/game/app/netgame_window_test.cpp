@@ -356,4 +356,45 @@ TEST_F(netgame_window, rules_dripping_past_their_deadline_give_the_steps_box) {
   EXPECT_TRUE(a.alive());
 }
 
+// A meta-server that trickles header lines, one every 50 ms without end: Esc during the fetch
+// goes back to the network dialog, F10 ends the game, and left alone the fetch ends at its
+// deadline in the web server's failure, with the empty list.
+TEST_F(netgame_window, a_trickling_meta_server_never_holds_the_game) {
+  const auto list = [](const qx_shot &p) { return qx_game_window::button_at(p, 161, 32) && !network_dialog(p); };
+  for (const char *way : {"Esc", "F10", "wait"}) {
+    SCOPED_TRACE(way);
+    meta_server meta("HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", 2000, 50);
+    client &a = add("Alpha", 9);
+    a.start({"-silent", "-nojoy", "-metaserver", meta.base()});
+    ASSERT_TRUE(a.screen_shows(qx_game_window::main_menu));
+    a.key("Down");
+    a.key("Return");
+    ASSERT_TRUE(a.screen_shows(network_dialog));
+    a.click(318, 403);  // Search for internet games
+    ASSERT_TRUE(within(10000, [&] { return meta.requests() == 1; }));
+    std::this_thread::sleep_for(1s);
+    const auto t0 = std::chrono::steady_clock::now();
+    const auto since = [&] {
+      return static_cast<long long>(
+          std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count());
+    };
+    if (std::string(way) == "Esc") {
+      a.key("Escape");
+      ASSERT_TRUE(a.screen_shows(network_dialog));
+      std::printf("trickling meta-server, Esc: network dialog %lld ms after the key\n", since());
+      EXPECT_FALSE(a.screen_shows(list, 1000));
+    } else if (std::string(way) == "F10") {
+      a.hold("F10", 200);
+      EXPECT_EQ(a.finish(20000), 0);
+      std::printf("trickling meta-server, F10: the game ended %lld ms after the key\n", since());
+      EXPECT_LT(since(), 5000);
+    } else {
+      ASSERT_TRUE(a.screen_shows(list, 40000));
+      std::printf("trickling meta-server: the list came %lld ms after the fetch began\n", since() + 1000);
+      EXPECT_NE(a.output().find("Error: Failure from web server"), std::string::npos) << a.output();
+    }
+    a.stop();
+  }
+}
+
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/core/cmdline.h"
@@ -39,11 +41,7 @@ TEST_F(wwwcli, the_request_and_its_page) {
   meta_server cut(ok_page("line one\nline two"));
   ASSERT_EQ(qx_httputil_get_page(page.data(), (cut.base() + "x").c_str(), QX_WWWCLI_PAGE_SIZE), 1);
   EXPECT_STREQ(page.data(), "line one\nline two\n");
-  // A server that stops mid-page: what came is kept (the stall is logged).
-  meta_server stall(ok_page("line one\n"), true);
   QX_SOCK_TIMEOUT_MS = 300;
-  ASSERT_EQ(qx_httputil_get_page(page.data(), (stall.base() + "x").c_str(), QX_WWWCLI_PAGE_SIZE), 1);
-  EXPECT_STREQ(page.data(), "line one\n");
   // After ten empty lines the next line ends the page, also while the server stays.
   std::string body;
   for (int i = 0; i < 10; i++) body += "\r\n";
@@ -81,14 +79,108 @@ TEST_F(wwwcli, web_server_failures_give_their_error_texts) {
   char small[10];
   EXPECT_EQ(qx_httputil_get_page(small, "no-such-host.invalid/x", sizeof small), 0);
   EXPECT_STREQ(small, "Unable to");
-  // Headers that never end: the reader fails at the time-out.
-  meta_server slow("HTTP/1.1 200 OK\r\nA: b\r\n", true);
-  QX_SOCK_TIMEOUT_MS = 300;
-  const long long ms = elapsed_ms([&] {
-    EXPECT_EQ(qx_httputil_get_page(buf, (slow.base() + "x").c_str(), sizeof buf), 0);
+}
+
+// A server that stalls, trickles or streams: the whole fetch has one time-out (1 s here) and a
+// byte bound, and passing either is the web server's failure, never a list.
+TEST_F(wwwcli, a_stalling_trickling_or_streaming_server_fails_the_fetch_at_its_bounds) {
+  const std::string game = "'127.0.0.1', 9, 'x', 'y', 1, 0, 2, 0, '" + std::string(60, 'c') + "'\n";
+  struct bound_case {
+    const char *name;
+    std::string answer, line;
+    int count, gap_ms;
+    bool hold;
+    const char *why;
+  };
+  const bound_case cases[] = {
+      {"headers that never end", "HTTP/1.1 200 OK\r\nA: b\r\n", "", 0, 0, true, "answer too slow"},
+      {"a header line every 50 ms", "HTTP/1.1 200 OK\r\n", "X-More: yes\r\n", 400, 50, false, "answer too slow"},
+      {"a page that stops midway", ok_page(game), "", 0, 0, true, "answer too slow"},
+      {"a list line every 5 ms", ok_page(""), game, 4000, 5, false, "answer too slow"},
+      {"3000 list lines at once", ok_page(""), game, 3000, 0, false, "answer too long"},
+  };
+  for (const bound_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    meta_server meta(c.answer, c.line, c.count, c.gap_ms, c.hold);
+    std::snprintf(STARTUP_METASERVER, sizeof STARTUP_METASERVER, "%s", meta.base().c_str());
+    int count = QX_WWWCLI_ROOM;
+    testing::internal::CaptureStdout();
+    const long long ms = elapsed_ms([&] { EXPECT_EQ(qx_wwwcli_get_games(games.data(), &count), 0); });
+    const std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(qx_wwwcli_given_up(), 0);
+    EXPECT_NE(log.find("Error: Failure from web server \"127.0.0.1:" + std::to_string(meta.port()) + "\": \"" + c.why),
+              std::string::npos)
+        << log;
+    EXPECT_LT(ms, 2500);
+  }
+}
+
+// The list dialog's poll is asked in every wait of the fetch and of the pings: Esc gives up.
+TEST_F(wwwcli, the_poll_gives_the_fetch_and_the_pings_up) {
+  QX_SOCK_TIMEOUT_MS = 5000;
+  static std::atomic<int> asked;
+  static std::atomic<int> esc_after;
+  QX_WWWCLI_POLL = [] { return ++asked > esc_after ? 1 : 0; };
+  // A silent server.
+  meta_server silent("", true);
+  std::snprintf(STARTUP_METASERVER, sizeof STARTUP_METASERVER, "%s", silent.base().c_str());
+  asked = 0;
+  esc_after = 10;
+  int count = QX_WWWCLI_ROOM;
+  testing::internal::CaptureStdout();
+  long long ms = elapsed_ms([&] { EXPECT_EQ(qx_wwwcli_get_games(games.data(), &count), 0); });
+  EXPECT_NE(testing::internal::GetCapturedStdout().find("Error: Given up"), std::string::npos);
+  EXPECT_EQ(qx_wwwcli_given_up(), 1);
+  EXPECT_LT(ms, 1500);
+  // A list of silent game servers: the pings stop at the poll's word.
+  qx_sock_handle deaf{-1};
+  int port = 0;
+  ASSERT_EQ(qx_sock_listen(&deaf, &port), 1);
+  std::string body;
+  for (int i = 0; i < 200; i++) body += "'127.0.0.1', " + std::to_string(port) + ", 'x', 'y', 1, 0, 2, 0, 'deaf'\n";
+  meta_server meta(ok_page(body));
+  std::snprintf(STARTUP_METASERVER, sizeof STARTUP_METASERVER, "%s", meta.base().c_str());
+  asked = 0;
+  esc_after = 1000000;
+  count = QX_WWWCLI_ROOM;
+  std::thread esc([] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    esc_after = 0;
   });
-  EXPECT_STREQ(buf, "Failed to read headers");
-  EXPECT_LT(ms, 2000);
+  testing::internal::CaptureStdout();
+  ms = elapsed_ms([&] { EXPECT_EQ(qx_wwwcli_get_games(games.data(), &count), 0); });
+  testing::internal::GetCapturedStdout();
+  esc.join();
+  EXPECT_EQ(qx_wwwcli_given_up(), 1);
+  EXPECT_EQ(count, 0);
+  EXPECT_LT(ms, 1500);  // four waves of pings would take 3 s
+  QX_WWWCLI_POLL = nullptr;
+  for (int i = 0; i < 200 && qx_ping_workers() > 0; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(qx_ping_workers(), 0);
+  qx_sock_close(&deaf);
+}
+
+// Twelve waves of silent servers take about 9 s: a reachable server listed last is still
+// pinged, with its own bounded wait, and shows its time.
+TEST_F(wwwcli, a_long_list_pings_every_entry_in_its_own_time) {
+  relay_server live(2);
+  qx_sock_handle deaf{-1};
+  int port = 0;
+  ASSERT_EQ(qx_sock_listen(&deaf, &port), 1);
+  std::vector<qx_wwwcli_game> list(12 * QX_PING_PARALLEL);
+  for (auto &g : list) {
+    g = qx_wwwcli_game{};
+    std::snprintf(g.address, sizeof g.address, "127.0.0.1");
+    g.port = port;
+  }
+  list.back().port = live.port();
+  const long long ms = elapsed_ms([&] { EXPECT_EQ(qx_ping_all(list.data(), static_cast<int>(list.size())), 1); });
+  EXPECT_GE(list.back().ping, 0);
+  EXPECT_EQ(list.front().ping, -1);
+  EXPECT_LT(ms, 12 * (QX_PING_MS + 250));
+  for (int i = 0; i < 200 && qx_ping_workers() > 0; i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  qx_sock_close(&deaf);
 }
 
 TEST_F(wwwcli, the_host_part_and_its_port) {
