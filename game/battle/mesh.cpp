@@ -27,46 +27,60 @@ constexpr int BICOLOR_WALL = 1;
 // Cell and pixel coordinates are 16-bit, and the cursor target packs x and y in 16 bits each.
 constexpr int MAX_AREA_SIDE = 32767;
 
-// One per map pixel while the mesh is built; links are pixel indices.
+// While the mesh is built, every pixel knows the head of its cell: the cell's top-left pixel,
+// whose index is its own, or -1 for a wall; a head knows its side. A cell's link in direction d
+// is the cell that holds the pixel beside it that the link table names, and merging keeps that
+// true for every link, so links need not be stored: five bytes a pixel instead of the sixty of
+// a record with twelve links keep the build within a pool that the battle itself fits.
 struct mesh_build {
-  int32_t link[QX_MESH_DIRECTIONS];
-  int32_t cell;
-  int16_t size;
-  uint8_t used;
-  uint8_t unused_pad;
+  int32_t *head;
+  uint8_t *side;
+  int w;
+
+  int32_t at(int x, int y) const { return head[y * w + x]; }
+  bool is_head(int32_t p, int v) const { return head[p] == p && side[p] == v; }
 };
 
-bool links_equal(const mesh_build &r, int a, int b) { return r.link[a] == r.link[b]; }
+// The head of the cell linked in direction d from the cell of side s at (x, y), or -1.
+int32_t link_of(const mesh_build &b, int x, int y, int s, int d) {
+  switch (d) {
+    case 0: return b.at(x + s - 1, y - 1);
+    case 1: return b.at(x + s, y - 1);
+    case 2: return b.at(x + s, y);
+    case 3: return b.at(x + s, y + s - 1);
+    case 4: return b.at(x + s, y + s);
+    case 5: return b.at(x + s - 1, y + s);
+    case 6: return b.at(x, y + s);
+    case 7: return b.at(x - 1, y + s);
+    case 8: return b.at(x - 1, y + s - 1);
+    case 9: return b.at(x - 1, y);
+    case 10: return b.at(x - 1, y - 1);
+    default: return b.at(x, y - 1);
+  }
+}
+
+bool links_equal(const mesh_build &b, int x, int y, int s, int d1, int d2) {
+  return link_of(b, x, y, s, d1) == link_of(b, x, y, s, d2);
+}
 
 // One merging pass over blocks of 2v x 2v pixels; true when a block was merged.
-bool merge_pass(mesh_build *grid, int w, int h, int v) {
+bool merge_pass(mesh_build &b, int w, int h, int v) {
   bool merged = false;
   for (int y = 0; y < h - v; y += 2 * v) {
     for (int x = 0; x < w - v; x += 2 * v) {
       const int32_t tl = y * w + x, tr = tl + v, bl = tl + v * w, br = bl + v;
-      mesh_build &TL = grid[tl], &TR = grid[tr], &BL = grid[bl], &BR = grid[br];
-      if (!TL.used || !TR.used || !BL.used || !BR.used) continue;
-      if (TL.size != v || TR.size != v || BL.size != v || BR.size != v) continue;
-      if (!links_equal(TR, 0, 11) || !links_equal(TR, 2, 3)) continue;
-      if (!links_equal(BR, 2, 3) || !links_equal(BR, 5, 6)) continue;
-      if (!links_equal(BL, 5, 6) || !links_equal(BL, 8, 9)) continue;
-      if (!links_equal(TL, 8, 9) || !links_equal(TL, 0, 11)) continue;
-      if (TR.link[1] == QX_MESH_NONE || BR.link[4] == QX_MESH_NONE || BL.link[7] == QX_MESH_NONE ||
-          TL.link[10] == QX_MESH_NONE)
+      if (!b.is_head(tl, v) || !b.is_head(tr, v) || !b.is_head(bl, v) || !b.is_head(br, v)) continue;
+      const int xr = x + v, yb = y + v;
+      if (!links_equal(b, xr, y, v, 0, 11) || !links_equal(b, xr, y, v, 2, 3)) continue;
+      if (!links_equal(b, xr, yb, v, 2, 3) || !links_equal(b, xr, yb, v, 5, 6)) continue;
+      if (!links_equal(b, x, yb, v, 5, 6) || !links_equal(b, x, yb, v, 8, 9)) continue;
+      if (!links_equal(b, x, y, v, 8, 9) || !links_equal(b, x, y, v, 0, 11)) continue;
+      if (link_of(b, xr, y, v, 1) < 0 || link_of(b, xr, yb, v, 4) < 0 || link_of(b, x, yb, v, 7) < 0 ||
+          link_of(b, x, y, v, 10) < 0)
         continue;
-      TR.used = BR.used = BL.used = 0;
-      TL.size = static_cast<int16_t>(2 * v);
-      for (int d = 0; d < 3; d++) {
-        TL.link[d] = TR.link[d];
-        TL.link[d + 3] = BR.link[d + 3];
-        TL.link[d + 6] = BL.link[d + 6];
-      }
-      for (int j = 0; j < QX_MESH_DIRECTIONS; j++) {
-        if (TL.link[j] == QX_MESH_NONE) continue;
-        mesh_build &n = grid[TL.link[j]];
-        for (int32_t &l : n.link)
-          if (l == tr || l == br || l == bl) l = tl;
-      }
+      for (int j = 0; j < 2 * v; ++j)
+        for (int i = 0; i < 2 * v; ++i) b.head[(y + j) * w + x + i] = tl;
+      b.side[tl] = static_cast<uint8_t>(2 * v);
       merged = true;
     }
   }
@@ -83,41 +97,30 @@ int create_mesh_from_bitmap(BITMAP *bicolor) {
   if (bicolor == nullptr) return -1;
   const int w = bicolor->w, h = bicolor->h;
   if (w < 1 || h < 1 || w > MAX_AREA_SIDE || h > MAX_AREA_SIDE) return -1;
-  const int64_t grid_bytes = static_cast<int64_t>(w) * h * static_cast<int64_t>(sizeof(mesh_build));
+  const int64_t pixels = static_cast<int64_t>(w) * h;
+  const int64_t grid_bytes = pixels * static_cast<int64_t>(sizeof(int32_t) + sizeof(uint8_t));
   if (grid_bytes > INT32_MAX) return -1;
-  auto *grid = static_cast<mesh_build *>(malloc_in_big_data_top(static_cast<int>(grid_bytes)));
-  if (grid == nullptr) return -1;
+  auto *block = static_cast<unsigned char *>(malloc_in_big_data_top(static_cast<int>(grid_bytes)));
+  if (block == nullptr) return -1;
+  mesh_build b{reinterpret_cast<int32_t *>(block), block + pixels * static_cast<int64_t>(sizeof(int32_t)), w};
 
   // The area's outermost rows and columns are walls whatever the picture says, so that no
   // fighter or cursor can ever step off the area.
   for (int y = 0; y < h; y++) {
     for (int x = 0; x < w; x++) {
-      mesh_build &r = grid[y * w + x];
-      for (int32_t &l : r.link) l = QX_MESH_NONE;
-      r.cell = QX_MESH_NONE;
-      r.size = 1;
+      const int32_t j = y * w + x;
       const bool border = x == 0 || y == 0 || x == w - 1 || y == h - 1;
-      r.used = !border && getpixel(bicolor, x, y) != BICOLOR_WALL;
-    }
-  }
-  for (int y = 1; y <= h - 2; y++) {
-    for (int x = 1; x <= w - 2; x++) {
-      mesh_build &r = grid[y * w + x];
-      if (!r.used) continue;
-      for (int d = 0; d < QX_MESH_DIRECTIONS; d++) {
-        const int32_t j = (y + FIGHTER_MOVE_Y_REF[d]) * w + x + FIGHTER_MOVE_X_REF[d];
-        if (grid[j].used) r.link[d] = j;
-      }
+      b.head[j] = !border && getpixel(bicolor, x, y) != BICOLOR_WALL ? j : QX_MESH_NONE;
+      b.side[j] = 1;
     }
   }
   for (int v = 1; v <= 8; v *= 2)
-    if (!merge_pass(grid, w, h, v)) break;
+    if (!merge_pass(b, w, h, v)) break;
 
   CURRENT_AREA_W = w;
   CURRENT_AREA_H = h;
-  const int64_t pixels = static_cast<int64_t>(w) * h;
   int count = 0;
-  for (int64_t j = 0; j < pixels; j++) count += grid[j].used;
+  for (int64_t j = 0; j < pixels; j++) count += b.head[j] == j;
   const int64_t mesh_bytes = static_cast<int64_t>(count) * static_cast<int64_t>(sizeof(mesh_cell));
   auto *mesh = mesh_bytes > INT32_MAX
                    ? nullptr
@@ -127,20 +130,26 @@ int create_mesh_from_bitmap(BITMAP *bicolor) {
     free_last_big_data_top();
     return -1;
   }
+  // Cells are numbered in raster order of their heads. Every pixel's head comes before it, so
+  // one walk turns heads into cell numbers in place.
   int k = 0;
-  for (int64_t j = 0; j < pixels; j++) {
-    mesh_build &r = grid[j];
-    if (!r.used) continue;
+  for (int32_t j = 0; j < pixels; j++) {
+    const int32_t head = b.head[j];
+    if (head < 0) continue;
+    if (head != j) {
+      b.head[j] = b.head[head];
+      continue;
+    }
     mesh_cell &c = mesh[k];
     c.x = static_cast<int16_t>(j % w);
     c.y = static_cast<int16_t>(j / w);
-    c.size = r.size * 256;
-    std::memcpy(c.link, r.link, sizeof c.link);
-    r.cell = k++;
+    c.size = b.side[j] * 256;
+    b.head[j] = k++;
   }
-  for (int i = 0; i < count; i++)
-    for (int32_t &l : mesh[i].link)
-      if (l != QX_MESH_NONE) l = grid[l].cell;
+  for (int i = 0; i < count; i++) {
+    mesh_cell &c = mesh[i];
+    for (int d = 0; d < QX_MESH_DIRECTIONS; d++) c.link[d] = link_of(b, c.x, c.y, mesh_cell_side(&c), d);
+  }
   CURRENT_MESH_SIZE = count;
   CURRENT_MESH = mesh;
   free_last_big_data_top();

@@ -135,18 +135,19 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   EXPECT_STREQ(failed, "Back mem fail");
 }
 
-// A two-colour map drawn in code, with plain pictures, built as init_game builds.
-const char *build_on(int w, int h) {
-  BITMAP *map = battle_maps::draw_rooms(w, h, 4, 3, 6, 48);
-  CURRENT_AREA_BACK = create_bitmap_ex(8, w, h);
-  CURRENT_AREA_DISP = create_bitmap_ex(8, w, h);
+// A two-colour map drawn in code (taken), with plain pictures, built as init_game builds.
+const char *build_on(BITMAP *map, int fighter_number) {
+  CURRENT_AREA_BACK = create_bitmap_ex(8, map->w, map->h);
+  CURRENT_AREA_DISP = create_bitmap_ex(8, map->w, map->h);
   clear_to_color(CURRENT_AREA_BACK, 100);
   clear_to_color(CURRENT_AREA_DISP, 100);
-  QX_CONFIG_CURRENT_RULES.fighter_number = 8;
+  QX_CONFIG_CURRENT_RULES.fighter_number = fighter_number;
   const char *failed = qx_battle_build(map);
   destroy_bitmap(map);
   return failed;
 }
+
+const char *build_on(int w, int h) { return build_on(battle_maps::draw_rooms(w, h, 4, 3, 6, 48), 8); }
 
 // Two computer teams, and a pool of that size whose growth is recorded.
 void two_teams_and_a_pool_of(int mb) {
@@ -164,7 +165,7 @@ void two_teams_and_a_pool_of(int mb) {
 TEST_F(battle_setup, the_pool_grows_by_8_mb_until_the_battle_fits) {
   two_teams_and_a_pool_of(8);
   const char *failed = "";
-  const std::string log = logged([&] { failed = build_on(600, 500); });
+  const std::string log = logged([&] { failed = build_on(1400, 1100); });  // about 20 MB
   EXPECT_EQ(failed, nullptr) << failed;
   EXPECT_EQ(POOL_ASKED, (std::vector<int>{16, 24})) << log;
   EXPECT_EQ(STARTUP_BIG_DATA, 24);  // the pool keeps its size for the next battle
@@ -172,10 +173,18 @@ TEST_F(battle_setup, the_pool_grows_by_8_mb_until_the_battle_fits) {
   EXPECT_GT(CURRENT_ARMY_SIZE, 0);
 }
 
+// The largest area with a wall on every other pixel: two million cells of one pixel.
+BITMAP *draw_lattice() {
+  BITMAP *b = battle_maps::framed(2048, 2048);
+  for (int y = 1; y < 2047; ++y)
+    for (int x = 1 + y % 2; x < 2047; x += 2) b->line[y][x] = battle_maps::WALL;
+  return b;
+}
+
 TEST_F(battle_setup, a_map_too_big_for_the_largest_pool_gives_the_failed_steps_text) {
   two_teams_and_a_pool_of(96);
   const char *failed = nullptr;
-  logged([&] { failed = build_on(1600, 1500); });  // the mesh's working grid alone needs more
+  logged([&] { failed = build_on(draw_lattice(), 8); });  // its mesh alone needs 218 MB
   ASSERT_NE(failed, nullptr);
   EXPECT_STREQ(failed, qx_lang_string(QX_TEXT_BATTLE_MESH_MEM_FAIL));
   EXPECT_STREQ(failed, "Mesh mem fail");
@@ -189,6 +198,54 @@ TEST_F(battle_setup, a_map_too_big_for_the_largest_pool_gives_the_failed_steps_t
   logged([&] { failed = build_on(600, 500); });
   EXPECT_STREQ(failed, "Mesh mem fail");
   EXPECT_EQ(BIG_DATA_PTR, nullptr);
+}
+
+// Every area the game accepts, up to 2048 x 2048, builds in the largest pool unless the battle
+// itself (mesh, area and army) would not fit; then the step that did not fit names itself. No
+// temporary of the build may be what fails.
+TEST_F(battle_setup, the_largest_areas_build_unless_the_battle_itself_outgrows_the_pool) {
+  struct area_case {
+    const char *name;
+    BITMAP *(*draw)();
+    int teams, fighter_number;
+    const char *failed;
+  };
+  const area_case cases[] = {
+      {"open rooms, 50%", [] { return battle_maps::draw_rooms(2048, 2048, 4, 3, 6, 48); }, 4, 24, nullptr},
+      {"open rooms, 99%", [] { return battle_maps::draw_rooms(2048, 2048, 4, 3, 6, 48); }, 2, 32, nullptr},
+      {"small walls, 25%", [] { return battle_maps::draw_small_walls(2048, 2048, 24, 77); }, 6, 16, nullptr},
+      {"small walls, 99%", [] { return battle_maps::draw_small_walls(2048, 2048, 24, 77); }, 6, 32,
+       "Army mem fail"},
+      {"a wall on every other pixel", draw_lattice, 2, 8, "Mesh mem fail"},  // 218 MB of cells
+  };
+  for (const area_case &c : cases) {
+    SCOPED_TRACE(c.name);
+    for (int j = 0; j < 6; ++j) CONFIG_CONTROL_TYPE[j] = j < c.teams ? QX_CONTROL_CPU : QX_CONTROL_NONE;
+    calc_playing_teams();
+    STARTUP_AUTO = 0;
+    STARTUP_BIG_DATA = QX_BIG_DATA_MAX_MB;
+    logged([] { malloc_big_data(); });
+    const char *failed = nullptr;
+    logged([&] { failed = build_on(c.draw(), c.fighter_number); });
+    EXPECT_STREQ(failed, c.failed);
+    if (failed == nullptr) {
+      EXPECT_EQ(CURRENT_AREA_W, 2048);
+      EXPECT_GT(CURRENT_ARMY_SIZE, 0);
+    } else if (CURRENT_MESH != nullptr) {
+      // The army failed: mesh, area and army together are more than the pool.
+      int64_t free_pixels = 0;
+      for (int k = 0; k < CURRENT_MESH_SIZE; ++k) {
+        const int64_t side = mesh_cell_side(&CURRENT_MESH[k]);
+        free_pixels += side * side;
+      }
+      const int64_t army = free_pixels * ARMY_SIZE_PERCENT[c.fighter_number] / 100;
+      const int64_t battle = int64_t{CURRENT_MESH_SIZE} * static_cast<int64_t>(sizeof(mesh_cell)) +
+                             int64_t{2048} * 2048 * static_cast<int64_t>(sizeof(area_place)) +
+                             army * static_cast<int64_t>(sizeof(fighter));
+      EXPECT_GT(battle, BIG_DATA_SIZE);
+    }
+    free_game_memory();
+  }
 }
 
 }  // namespace

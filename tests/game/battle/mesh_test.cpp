@@ -89,9 +89,65 @@ TEST_F(mesh, framed_100_by_70_map_gives_the_known_cells) {
   expect_sound_mesh(map.get());
 }
 
+// The cells (x, y, side) of a record-by-record reading of the build: a record per pixel with
+// twelve links, merged by the link rules, neighbours re-pointed at the merged block's head.
+std::vector<std::array<int, 3>> literal_cells(BITMAP *map) {
+  const int w = map->w, h = map->h;
+  struct record {
+    int link[12];
+    int size;
+    bool used;
+  };
+  std::vector<record> g(static_cast<size_t>(w) * h);
+  for (int y = 0; y < h; y++)
+    for (int x = 0; x < w; x++) {
+      record &r = g[y * w + x];
+      r.size = 1;
+      r.used = x > 0 && y > 0 && x < w - 1 && y < h - 1 && getpixel(map, x, y) != 1;
+      for (int &l : r.link) l = -1;
+    }
+  for (int y = 1; y < h - 1; y++)
+    for (int x = 1; x < w - 1; x++)
+      for (int d = 0; d < 12 && g[y * w + x].used; d++) {
+        const int j = (y + FIGHTER_MOVE_Y_REF[d]) * w + x + FIGHTER_MOVE_X_REF[d];
+        if (g[j].used) g[y * w + x].link[d] = j;
+      }
+  for (int v = 1; v <= 8; v *= 2) {
+    bool merged = false;
+    for (int y = 0; y < h - v; y += 2 * v)
+      for (int x = 0; x < w - v; x += 2 * v) {
+        const int tl = y * w + x, tr = tl + v, bl = tl + v * w, br = bl + v;
+        record &TL = g[tl], &TR = g[tr], &BL = g[bl], &BR = g[br];
+        const bool ok = TL.used && TR.used && BL.used && BR.used && TL.size == v && TR.size == v &&
+                        BL.size == v && BR.size == v && TR.link[0] == TR.link[11] && TR.link[2] == TR.link[3] &&
+                        BR.link[2] == BR.link[3] && BR.link[5] == BR.link[6] && BL.link[5] == BL.link[6] &&
+                        BL.link[8] == BL.link[9] && TL.link[8] == TL.link[9] && TL.link[0] == TL.link[11] &&
+                        TR.link[1] >= 0 && BR.link[4] >= 0 && BL.link[7] >= 0 && TL.link[10] >= 0;
+        if (!ok) continue;
+        TR.used = BR.used = BL.used = false;
+        TL.size = 2 * v;
+        for (int d = 0; d < 3; d++) {
+          TL.link[d] = TR.link[d];
+          TL.link[d + 3] = BR.link[d + 3];
+          TL.link[d + 6] = BL.link[d + 6];
+        }
+        for (int j = 0; j < 12; j++)
+          if (TL.link[j] >= 0)
+            for (int &l : g[TL.link[j]].link)
+              if (l == tr || l == br || l == bl) l = tl;
+        merged = true;
+      }
+    if (!merged) break;
+  }
+  std::vector<std::array<int, 3>> cells;
+  for (int j = 0; j < w * h; j++)
+    if (g[j].used) cells.push_back({j % w, j / w, g[j].size});
+  return cells;
+}
+
 TEST_F(mesh, links_and_cover_hold_on_varied_maps) {
   std::mt19937 rng(7);
-  for (int round = 0; round < 12; round++) {
+  for (int round = 0; round < 24; round++) {
     const int w = 20 + static_cast<int>(rng() % 120), h = 20 + static_cast<int>(rng() % 90);
     bitmap_ptr map(create_bitmap_ex(8, w, h));
     clear_to_color(map.get(), 2);
@@ -109,6 +165,10 @@ TEST_F(mesh, links_and_cover_hold_on_varied_maps) {
     ASSERT_EQ(create_mesh_from_bitmap(map.get()), 0);
     ASSERT_EQ(create_game_area(), 0);
     expect_sound_mesh(map.get());
+    std::vector<std::array<int, 3>> cells;
+    for (int k = 0; k < CURRENT_MESH_SIZE; k++)
+      cells.push_back({CURRENT_MESH[k].x, CURRENT_MESH[k].y, mesh_cell_side(&CURRENT_MESH[k])});
+    EXPECT_EQ(cells, literal_cells(map.get())) << "cells differ from the record-by-record build";
   }
 }
 
@@ -180,16 +240,18 @@ TEST_F(mesh, reset_gives_each_team_its_start_state) {
 }
 
 TEST_F(mesh, full_pool_fails_cleanly_at_each_step) {
-  bitmap_ptr map = draw_framed(300, 200);
-  // The building grid of 300 x 200 pixels does not fit into 1 MB.
+  // The build keeps a cell head and a side per pixel: 5 bytes.
+  bitmap_ptr map = draw_framed(500, 300);
+  // The building grid of 500 x 300 pixels does not fit into 512 kB.
   make_pool(1);
+  ASSERT_NE(malloc_in_big_data_bottom(BIG_DATA_SIZE / 2), nullptr);
   EXPECT_EQ(create_mesh_from_bitmap(map.get()), -1);
   EXPECT_EQ(CURRENT_MESH, nullptr);
   EXPECT_EQ(BIG_DATA_TOP, QX_BIG_DATA_TABLE_SIZE - 1);
-  EXPECT_EQ(BIG_DATA_BOTTOM, 0);
+  EXPECT_EQ(BIG_DATA_BOTTOM, 1);  // the half taken above, and nothing more
   // Room for the grid but not for the cells: the grid is released all the same.
   make_pool(4);
-  ASSERT_NE(malloc_in_big_data_bottom(BIG_DATA_SIZE - 300 * 200 * 56 - 4096), nullptr);
+  ASSERT_NE(malloc_in_big_data_bottom(BIG_DATA_SIZE - 500 * 300 * 5 - 4096), nullptr);
   EXPECT_EQ(create_mesh_from_bitmap(map.get()), -1);
   EXPECT_EQ(CURRENT_MESH, nullptr);
   EXPECT_EQ(BIG_DATA_TOP, QX_BIG_DATA_TABLE_SIZE - 1);
