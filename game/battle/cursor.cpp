@@ -30,7 +30,7 @@ mesh_cell *cell_at(int x, int y) { return area_cell_at(x, y); }
 
 void set_target(const cursor &k, int32_t value) {
   mesh_cell *c = cell_at(k.x, k.y);
-  if (c != nullptr && qx_valid_team(k.team)) c->side[k.team].target = value;
+  if (c != nullptr && qx_valid_team(k.team)) fighter_set_target(c, k.team, value);
 }
 
 int read_keys(int slot) {

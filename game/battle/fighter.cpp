@@ -55,6 +55,7 @@ struct occupancy {
   boost_fighter_kept kept{};
   const area_place *area = nullptr;
   const fighter *army = nullptr;
+  const mesh_cell *mesh = nullptr;
   int w = 0, h = 0, army_size = 0, teams = 0, mesh_size = 0;
   bool valid = false;
 } GRID;
@@ -62,9 +63,9 @@ struct occupancy {
 // Points the kept arrays into the block, growing it when needed; false without memory.
 bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   const auto line = [](size_t n) { return (n + 63) & ~static_cast<size_t>(63); };
-  const size_t sizes[4] = {line(pixels), line(2 * pixels), line(sizeof(boost_fighter_spot) * fighters),
-                           line(8 * cells)};
-  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3];
+  const size_t sizes[5] = {line(pixels), line(2 * pixels), line(sizeof(boost_fighter_spot) * fighters),
+                           line(8 * (cells + 1)), line(sizeof(boost_cell_record) * cells)};
+  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4];
   if (need > GRID.block_size) {
     const size_t size = (need + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
     GRID.block.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, size)));
@@ -76,7 +77,8 @@ bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   GRID.kept.grid = p;
   GRID.kept.health = reinterpret_cast<int16_t *>(p += sizes[0]);
   GRID.kept.spots = reinterpret_cast<boost_fighter_spot *>(p += sizes[1]);
-  GRID.kept.dirs = p + sizes[2];
+  GRID.kept.dirs = p += sizes[2];
+  GRID.kept.cells = reinterpret_cast<boost_cell_record *>(p + sizes[3]);
   GRID.kept.mesh_size = static_cast<int>(cells);
   return true;
 }
@@ -84,7 +86,7 @@ bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
 // The kept state of this battle, or null when there is no room for it.
 const boost_fighter_kept *fast_grid(int teams) {
   const int cells = CURRENT_MESH_SIZE > 0 ? CURRENT_MESH_SIZE : 0;
-  const bool same = GRID.valid && GRID.area == CURRENT_AREA && GRID.army == CURRENT_ARMY &&
+  const bool same = GRID.valid && GRID.area == CURRENT_AREA && GRID.army == CURRENT_ARMY && GRID.mesh == CURRENT_MESH &&
                     GRID.w == CURRENT_AREA_W && GRID.h == CURRENT_AREA_H &&
                     GRID.army_size == CURRENT_ARMY_SIZE && GRID.teams == teams &&
                     GRID.mesh_size == cells;
@@ -96,8 +98,9 @@ const boost_fighter_kept *fast_grid(int teams) {
   if (!lay_out_grid(pixels, fighters, static_cast<size_t>(cells)))
     return nullptr;
   boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
-                  CURRENT_AREA_H, teams);
+                  CURRENT_AREA_H, CURRENT_MESH, teams);
   GRID.area = CURRENT_AREA;
+  GRID.mesh = CURRENT_MESH;
   GRID.army = CURRENT_ARMY;
   GRID.w = CURRENT_AREA_W;
   GRID.h = CURRENT_AREA_H;
@@ -246,6 +249,12 @@ void fighter_pass_setup(fighter_pass_values *v) {
 }
 
 void fighter_grid_reset() { GRID.valid = false; }
+
+void fighter_set_target(mesh_cell *c, int team, int32_t target) {
+  c->side[team].target = target;
+  if (GRID.valid && GRID.mesh == CURRENT_MESH)
+    boost_note_target(&GRID.kept, static_cast<int32_t>(c - CURRENT_MESH), team, target);
+}
 
 void init_move_fighters() {
   fighter_grid_reset();

@@ -1,22 +1,28 @@
 // Fast fighter loop. Fighters act strictly in array order, each seeing what the previous ones
-// did, so the speed comes from memory latency and branches rather than from doing several
-// fighters at once:
-// - an occupancy grid (per pixel: wall, empty, or the occupant's team, and its health) and the
-//   cell under each fighter, kept by the caller from pass to pass and updated here with every
-//   move, blow and conversion, answer the five tries and the blocked case from data that stays
-//   near in the cache; a fighter record is written only when its health or team changes;
+// did, so the speed comes from few instructions and few waits on memory rather than from doing
+// several fighters at once:
+// - an occupancy grid (per pixel: wall, empty, or the occupant's team and whether it is at full
+//   health, and its health) and the cell under each fighter, kept by the caller from pass to
+//   pass and updated here with every move, blow and conversion, answer the five tries and the
+//   blocked case from data that stays near in the cache; a fighter record is written only when
+//   its health or team changes;
 // - a direction table (a byte per team and cell, cleared each pass) holds a cell's direction
 //   once it is known, so that most turns never touch the mesh;
-// - with SSSE3 the five tries come from three small grid loads and one byte shuffle;
-// - the common turns (the full-health friend ahead, a move) are straight-line code, the rest
-//   is out of line;
-// - each coming fighter's neighbourhood is prefetched from its army record 24 fighters ahead,
-//   its cell while the direction is unknown, and 12 fighters later that cell's neighbours;
-// - pixels are written directly.
+// - the commonest turn, blocked behind a friend at full health that it heals without changing
+//   anything but a pixel, is one lookup and one test: with SSE4.1 the five tries come from three
+//   small grid loads and a byte shuffle, and a second shuffle looks up what each try holds for
+//   the fighter's team; moves follow inline, the rest is out of line;
+// - a direction scan reads a compact record of the cell (its links and a tag of each team's
+//   target, kept by every writer of a target) instead of the large cell, and with AVX2 it
+//   gathers the twelve neighbours' words at once; on a large mesh each coming fighter's record
+//   is fetched some turns ahead.
 // Without a grid the same rules run on the area entries alone.
 #include "game/battle/kernels/fighter_fast.h"
 
+#include <immintrin.h>
+
 #include <climits>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 #include <vector>
@@ -42,46 +48,59 @@ struct scan_order {
 };
 constexpr scan_order SCAN;
 
-// Prefetches must sit in the loop itself: an out-of-line helper that only loads and prefetches
-// looks pure to the compiler, which then drops its calls.
+// Prefetches must sit in the loop itself: an out-of-line helper that only prefetches looks pure
+// to the compiler, which then drops its calls.
 #define QX_INLINE inline __attribute__((always_inline))
 #define QX_OUTLINE __attribute__((noinline))
 
-// Prefetch stages, in fighters ahead of the one that acts.
-constexpr int AHEAD_TABLE = 48;  // its entry in the direction table
-constexpr int AHEAD_PLACE = 24;  // its grid, area and picture rows, its cell
-constexpr int AHEAD_NEAR = 12;   // the neighbour cells it may scan
-constexpr int RING = 16;         // cells between the two stages; more than their distance
-// A mesh or an area up to this size stays in the cache without help; prefetching it only
-// costs time.
-constexpr long STAGE_BYTES = 1 << 20;
+// The record stage: how many turns ahead, and the size of the records from which on it pays:
+// smaller ones stay in the cache without help.
+constexpr int RECORD_AHEAD = 32;
+constexpr long STAGE_BYTES = 2l << 20;
 
-// Direction table bytes beside the directions 0 to 11.
+// Direction table byte beside the directions 0 to 11.
 constexpr uint8_t DIR_UNKNOWN = 0xff;
-constexpr uint8_t DIR_FETCHED = 0xfe;  // unknown, and its cell is being fetched
+// What find_direction returns for a fighter that stands on no cell.
+constexpr int NO_DIRECTION = -1;
 
-// Grid bytes.
+// The best word a scan starts from: no neighbour at or above the unreached gradient wins.
+constexpr int32_t SCAN_START_WORD = 2000000 * 256;
+
+// Grid bytes: the low three bits tell the team of an occupant, bit 3 its full health.
 constexpr uint8_t GRID_WALL = 0;
 constexpr uint8_t GRID_EMPTY = 1;
 constexpr uint8_t GRID_TEAM0 = 2;     // occupant of team t: GRID_TEAM0 + t
 constexpr unsigned GRID_TEAM0u = GRID_TEAM0;
-constexpr uint8_t GRID_NO_TEAM = 15;  // occupant outside teams 0 to 5: everybody's enemy
-// Added to an occupant's byte while its health is 16383: healing the friend ahead, the commonest
-// thing a blocked fighter does, then needs no health read.
-constexpr uint8_t GRID_FULL = 0x80;
-constexpr uint8_t GRID_CODE = 0x7f;
-static_assert(GRID_NO_TEAM < 16, "a grid code indexes a table of 16 bytes");
+constexpr uint8_t GRID_NO_TEAM = 8;   // occupant outside the playing teams: everybody's enemy
+constexpr uint8_t GRID_FULL = 8;      // added to a team's code while the occupant's health is 16383
+constexpr uint8_t GRID_TEAM = 7;
 inline uint8_t occupant_byte(uint8_t code, int health) {
   return static_cast<uint8_t>(code | (health == QX_FIGHTER_FULL_HEALTH ? GRID_FULL : 0));
 }
+// me is GRID_TEAM0 + the fighter's team.
+inline bool grid_friend(uint8_t b, uint8_t me) { return (b & GRID_TEAM) == me; }
+inline bool grid_foe(uint8_t b, uint8_t me) { return b >= GRID_TEAM0 && (b & GRID_TEAM) != me; }
+inline bool grid_no_foe(uint8_t b, uint8_t me) { return b == GRID_WALL || grid_friend(b, me); }
+
+// What a try holds for a team, by its grid byte; the commonest turn needs all of its tries'
+// requirements met.
+constexpr uint8_t CLASS_TAKEN = 1;        // not empty
+constexpr uint8_t CLASS_NO_FOE = 2;       // a wall or a friend
+constexpr uint8_t CLASS_FULL_FRIEND = 4;  // a friend at full health
+constexpr uint8_t CLASS_NEVER = 8;        // held by no try: the commonest turn is off
 
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define QX_VECTOR_TRIES 1
 typedef uint8_t bytes16 __attribute__((vector_size(16)));
 typedef char chars16 __attribute__((vector_size(16)));
 typedef uint32_t words4 __attribute__((vector_size(16)));
+typedef uint64_t quads2 __attribute__((vector_size(16)));
 // One bit per byte lane that is all ones.
 QX_INLINE unsigned lane_bits(bytes16 v) { return __builtin_ia32_pmovmskb128((chars16)v); }
+// The bytes of table at the lanes' indices, all below 16 (the loops that use it have SSSE3).
+QX_INLINE bytes16 shuffle_bytes(bytes16 table, bytes16 index) {
+  return (bytes16)__builtin_ia32_pshufb128((chars16)table, (chars16)index);
+}
 #endif
 
 inline uint64_t load_place(const area_place *p) {
@@ -95,26 +114,87 @@ inline bool place_open(uint64_t v) {
          static_cast<uint32_t>(v) != static_cast<uint32_t>(QX_MESH_NONE);
 }
 
-// The five tries of a turn: bit j of open for an empty free pixel at try j; friend_ahead when
-// try 0 holds a friend at full health and tries 1 and 2 hold no foe.
+// The first of the smallest words in the visiting order from start (clockwise for sense 0),
+// given the bits of the directions whose word is the smallest.
+inline int first_in_order(unsigned smallest, int start, int sense, bool last) {
+  if (sense == 0) {
+    const unsigned r = ((smallest >> start) | (smallest << (12 - start))) & 0xfffu;
+    const int k = last ? 31 - __builtin_clz(r) : __builtin_ctz(r);
+    return (start + k) % 12;
+  }
+  const unsigned r = ((smallest << (11 - start)) | (smallest >> (start + 1))) & 0xfffu;
+  const int p = last ? __builtin_ctz(r) : 31 - __builtin_clz(r);
+  return (p + start + 1) % 12;
+}
+
+#ifdef QX_VECTOR_TRIES
+// The direction scan by gathers: the team's word of each linked cell, the smallest, then the
+// first of the directions holding it. links are the cell's own (deltas null) or the record's
+// deltas from cell number ci.
+__attribute__((target("avx2"), noinline)) int scan_gather(const mesh_cell *mesh, const int32_t *links,
+                                                          const int16_t *deltas, int32_t ci, unsigned t,
+                                                          int start, int sense, bool last) {
+  __m256i lo;
+  __m128i hi;
+  __m256i lo_mask;
+  __m128i hi_mask;
+  const __m256i zero = _mm256_setzero_si256();
+  if (deltas != nullptr) {
+    const __m256i d8 = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(deltas)));
+    const __m128i d4 = _mm_cvtepi16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(deltas + 8)));
+    const __m256i base = _mm256_set1_epi32(ci);
+    lo = _mm256_add_epi32(d8, base);
+    hi = _mm_add_epi32(d4, _mm256_castsi256_si128(base));
+    // All ones where a link is there: the sign bit selects the lanes to gather.
+    lo_mask = _mm256_xor_si256(_mm256_cmpeq_epi32(d8, zero), _mm256_set1_epi32(-1));
+    hi_mask = _mm_xor_si128(_mm_cmpeq_epi32(d4, _mm_setzero_si128()), _mm_set1_epi32(-1));
+  } else {
+    lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(links));
+    hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(links + 8));
+    lo_mask = _mm256_xor_si256(lo, _mm256_set1_epi32(-1));
+    hi_mask = _mm_xor_si128(hi, _mm_set1_epi32(-1));
+  }
+  // The word of team t of cell l is int number l * 26 + 3 + 2t of the mesh.
+  static_assert(sizeof(mesh_cell) == 26 * 4 && offsetof(mesh_cell, side) == 8, "cell words");
+  const __m256i stride = _mm256_set1_epi32(static_cast<int>(sizeof(mesh_cell) / 4));
+  const __m256i word = _mm256_set1_epi32(static_cast<int>(3 + 2 * t));
+  const __m256i lo_index = _mm256_add_epi32(_mm256_mullo_epi32(lo, stride), word);
+  const __m128i hi_index = _mm_add_epi32(_mm_mullo_epi32(hi, _mm256_castsi256_si128(stride)),
+                                         _mm256_castsi256_si128(word));
+  const int *words = reinterpret_cast<const int *>(mesh);
+  const __m256i none = _mm256_set1_epi32(SCAN_START_WORD);
+  const __m256i w8 = _mm256_mask_i32gather_epi32(none, words, lo_index, lo_mask, 4);
+  const __m128i w4 = _mm_mask_i32gather_epi32(_mm256_castsi256_si128(none), words, hi_index, hi_mask, 4);
+  __m128i m = _mm_min_epi32(_mm_min_epi32(_mm256_castsi256_si128(w8), _mm256_extracti128_si256(w8, 1)), w4);
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, 0x4e));
+  m = _mm_min_epi32(m, _mm_shuffle_epi32(m, 0xb1));
+  if (_mm_cvtsi128_si32(m) >= SCAN_START_WORD) return start;
+  const unsigned bits8 = static_cast<unsigned>(
+      _mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(w8, _mm256_broadcastd_epi32(m)))));
+  const unsigned bits4 = static_cast<unsigned>(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(w4, m))));
+  return first_in_order(bits8 | bits4 << 8, start, sense, last);
+}
+#endif
+
+// The five tries of a turn for the byte path: bit j of open for an empty free pixel at try j;
+// common for the commonest turn.
 struct tries {
   unsigned open;
-  bool friend_ahead;
+  bool common;
 };
+
+enum isa { BYTES, SSE41, AVX2 };
 
 // The loop's pointers and sizes as locals: the byte stores into the grid and the pictures
 // cannot alias them, so they stay in registers.
 struct hot {
   fighter *army;
   area_place *area;
-  mesh_cell *mesh;
   uint8_t *grid, *back, *disp, *dirs;
   int16_t *health;
   boost_fighter_spot *spots;
-  int w, n, minus_clock;
+  int w, n;
   unsigned teams;
-  bool cell_stage;
-  bool place_stage;
 };
 
 struct pass {
@@ -131,35 +211,27 @@ struct pass {
   int16_t *health;  // with the grid: the health of each pixel's occupant
   boost_fighter_spot *spots;  // with the grid: the cell and pixel of each fighter
   uint8_t *dirs;    // with the grid, or null: the direction table, entry cell * 8 + team
-  bool cell_stage, place_stage;
+  boost_cell_record *cells;  // with the grid, or null: the cell records
+  bool record_links;         // scans take the records' links where they fit
+  uint8_t now_tag;           // the tag of minus_clock
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
-  int off[60], xy[60], local[32], attack[QX_TEAM_NUMBER], defence[QX_TEAM_NUMBER], new_health[QX_TEAM_NUMBER], first[QX_TEAM_NUMBER], colors;
+  int off[60], xy[60], local[32], attack[QX_TEAM_NUMBER], defence[QX_TEAM_NUMBER], new_health[QX_TEAM_NUMBER],
+      first[QX_TEAM_NUMBER], colors;
   int count[QX_TEAM_NUMBER];
   uint8_t friend_byte[QX_TEAM_NUMBER];  // grid byte of a full-health friend; none when healing can change it
   uint8_t friend_colour[QX_TEAM_NUMBER];
-  int32_t ring[RING];      // cell * 8 + team of the fighters between the stages, or -1
+  int ahead[12];  // per direction, the offset of try 0
 #ifdef QX_VECTOR_TRIES
   // Per direction, the lanes of the three loaded rows that hold the five tries (index 12 is
-  // zero, a wall); per team, 0xff at the grid codes that are no foe (a lookup table for the
-  // byte shuffle) and its full-health byte in every lane.
-  bytes16 shuffle[12], team_lanes[QX_TEAM_NUMBER], friend_lanes[QX_TEAM_NUMBER];
+  // zero, a wall); per team, the class of each grid byte (a lookup table for the byte
+  // shuffle); per try, the classes the commonest turn needs.
+  bytes16 shuffle[12], classes[QX_TEAM_NUMBER], needs;
 #endif
 
   uint8_t colour(int team, int hp) const {
     return static_cast<uint8_t>(first[team] + ((static_cast<unsigned>(hp) * colors) >> 14));
-  }
-
-  // Blocked case from five grid bytes: the pixel offset of the fighter to strike (strike
-  // set) or to heal, or 0 for none.
-  static int blocked_target(const uint8_t *raw, const int *o, uint8_t me, bool *strike) {
-    const uint8_t c[3] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
-                          static_cast<uint8_t>(raw[2] & GRID_CODE)};
-    const bool e0 = c[0] >= GRID_TEAM0 && c[0] != me, e1 = c[1] >= GRID_TEAM0 && c[1] != me,
-               e2 = c[2] >= GRID_TEAM0 && c[2] != me;
-    *strike = e0 | e1 | e2;
-    return e0 ? o[0] : e1 ? o[1] : e2 ? o[2] : c[0] == me ? o[0] : 0;
   }
 
   // Sets the lane tables; false when the tries reach further than one pixel, which the three
@@ -175,15 +247,30 @@ struct pass {
           return false;
         lane[j] = static_cast<uint8_t>(dy < 0 ? dx + 1 : dy == 0 ? dx + 5 : dx + 10);
       }
-      if (fault == BOOST_FAULT_TRIES) std::swap(lane[0], lane[1]);
+      if (fault == BOOST_FAULT_TRIES) {
+        // Tries 0 and 1 change places, in the lanes and in the moves alike.
+        std::swap(lane[0], lane[1]);
+        std::swap(off[d * 5], off[d * 5 + 1]);
+        std::swap(xy[d * 5], xy[d * 5 + 1]);
+        ahead[d] = off[d * 5];
+      }
       std::memcpy(&shuffle[d], lane, sizeof lane);
     }
     for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
-      uint8_t ok[16] = {};
-      ok[GRID_WALL] = ok[GRID_TEAM0 + t] = 0xff;
-      std::memcpy(&team_lanes[t], ok, sizeof ok);
-      std::memset(&friend_lanes[t], friend_byte[t], sizeof friend_lanes[t]);
+      const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
+      uint8_t c[16];
+      for (int b = 0; b < 16; ++b) {
+        const uint8_t code = static_cast<uint8_t>(b);
+        c[b] = static_cast<uint8_t>((code != GRID_EMPTY ? CLASS_TAKEN : 0) |
+                                    (grid_no_foe(code, me) ? CLASS_NO_FOE : 0) |
+                                    (code == friend_byte[t] ? CLASS_FULL_FRIEND : 0));
+      }
+      std::memcpy(&classes[t], c, sizeof c);
     }
+    const uint8_t try0 = friend_byte[0] <= 0x0f ? CLASS_FULL_FRIEND : CLASS_NEVER;
+    const uint8_t n[16] = {static_cast<uint8_t>(CLASS_TAKEN | try0), CLASS_TAKEN | CLASS_NO_FOE,
+                           CLASS_TAKEN | CLASS_NO_FOE, CLASS_TAKEN, CLASS_TAKEN};
+    std::memcpy(&needs, n, sizeof n);
     return true;
 #else
     return false;
@@ -194,140 +281,111 @@ struct pass {
     const uint8_t *g = v.grid + pos;
     const uint8_t raw[5] = {g[o[0]], g[o[1]], g[o[2]], g[o[3]], g[o[4]]};
     const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
-    const auto no_foe = [me](uint8_t b) { return (b & GRID_CODE) == me || b == GRID_WALL; };
-    return {static_cast<unsigned>((raw[0] == GRID_EMPTY) | ((raw[1] == GRID_EMPTY) << 1) |
-                                  ((raw[2] == GRID_EMPTY) << 2) | ((raw[3] == GRID_EMPTY) << 3) |
-                                  ((raw[4] == GRID_EMPTY) << 4)),
-            raw[0] == friend_byte[t] && no_foe(raw[1]) && no_foe(raw[2])};
+    const unsigned open = static_cast<unsigned>((raw[0] == GRID_EMPTY) | ((raw[1] == GRID_EMPTY) << 1) |
+                                                ((raw[2] == GRID_EMPTY) << 2) | ((raw[3] == GRID_EMPTY) << 3) |
+                                                ((raw[4] == GRID_EMPTY) << 4));
+    return {open, open == 0 && raw[0] == friend_byte[t] && grid_no_foe(raw[1], me) && grid_no_foe(raw[2], me)};
   }
 
 #ifdef QX_VECTOR_TRIES
-  // The rows above and of the fighter from x - 1, the row below from x - 2: no load leaves the
-  // grid, whose border is wall.
-  QX_INLINE tries tries_vector(const hot &v, int pos, int d, unsigned t) const {
+  // The five tries in lanes 0 to 4. The rows above and of the fighter from x - 1, the row below
+  // from x - 2: no load leaves the grid, whose border is wall.
+  QX_INLINE bytes16 tries_vector(const hot &v, int pos, int d) const {
     const uint8_t *g = v.grid + pos;
     uint32_t above, row, below;
     std::memcpy(&above, g - v.w - 1, 4);
     std::memcpy(&row, g - 1, 4);
     std::memcpy(&below, g + v.w - 2, 4);
     const words4 rows = {above, row, below, 0};
-    const bytes16 b = __builtin_shuffle((bytes16)rows, shuffle[d]);
-    // 0xff for a wall or an occupant of the team, whatever its health: the shuffle looks the
-    // low four bits up, which is the grid code.
-    const bytes16 no_foe = __builtin_shuffle(team_lanes[t], b);
-    const unsigned ahead = (lane_bits((bytes16)(b == friend_lanes[t])) & 1) | (lane_bits(no_foe) & 6);
-    return {lane_bits((bytes16)(b == GRID_EMPTY)), ahead == 7};
+    return shuffle_bytes((bytes16)rows, shuffle[d]);
+  }
+  // Whether every try holds what the commonest turn needs: the classes of the five bytes, looked
+  // up by the shuffle (grid bytes are below 16), then the needs they lack.
+  QX_INLINE bool common_vector(bytes16 b, unsigned t) const {
+    const bytes16 lacking = ~shuffle_bytes(classes[t], b) & needs;
+    return ((quads2)lacking)[0] == 0;  // only lanes 0 to 4 need anything
   }
 #endif
 
-  QX_INLINE void fetch_place(const hot &v, int k) const {
-    const int p = v.spots[k].pixel;
-    __builtin_prefetch(v.grid + p - v.w - 1, 1);
-    __builtin_prefetch(v.grid + p - 1, 1);
-    __builtin_prefetch(v.grid + p + v.w - 2, 1);
-    const area_place *a = v.area + p;
-    __builtin_prefetch(a - v.w - 1, 1);
-    __builtin_prefetch(a - 1, 1);
-    __builtin_prefetch(a + v.w - 1, 1);
-    __builtin_prefetch(v.disp + p, 1);
-    __builtin_prefetch(v.back + p);
+  // The direction of a cell from the gradient: s is its side record of team t.
+  template <isa Isa>
+  int scan(mesh_cell *c, int32_t ci, unsigned t) {
+    const int16_t *deltas = cells != nullptr && record_links && !cells[ci].far ? cells[ci].link : nullptr;
+    const bool last = fault == BOOST_FAULT_SCAN;
+#ifdef QX_VECTOR_TRIES
+    if constexpr (Isa == AVX2) return scan_gather(mesh, c->link, deltas, ci, t, start, sense, last);
+#endif
+    // The first strictly smallest word in visiting order, as a minimum of keys (word, place in
+    // the order): a tree instead of a chain of twelve comparisons. The start direction with the
+    // unreached word is place 0, so a neighbour equal to it does not win.
+    const int8_t *ord = SCAN.dir[sense][start];
+    int64_t key[12];
+    for (int k = 0; k < 12; ++k) {
+      const int d = ord[k];
+      const int32_t l = deltas != nullptr ? (deltas[d] != 0 ? ci + deltas[d] : QX_MESH_NONE) : c->link[d];
+      key[k] = l >= 0 ? (static_cast<int64_t>(mesh[l].side[t].grad_dir) * 16 + (last ? 15 - k : k)) : INT64_MAX;
+    }
+    const auto lo = [](int64_t a, int64_t b) { return a < b ? a : b; };
+    const int64_t m = lo(lo(lo(lo(key[0], key[1]), lo(key[2], key[3])),
+                            lo(lo(key[4], key[5]), lo(key[6], key[7]))),
+                         lo(lo(lo(key[8], key[9]), lo(key[10], key[11])),
+                            static_cast<int64_t>(SCAN_START_WORD) * 16 + (last ? 15 : 0)));
+    const int place = static_cast<int>(m & 15);
+    return ord[last ? 15 - place : place];
   }
 
-  // The cell of fighter k while its team's direction there is unknown.
-  template <bool Table>
-  QX_INLINE void fetch_cell(const hot &v, int k) {
-    int32_t entry = -1;
-    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
-    const int32_t c = v.spots[k].cell;
-    if (t < v.teams && c >= 0) {
-      uint8_t *known = v.dirs + (static_cast<size_t>(c) << 3) + t;
-      if (!Table) {
-        entry = c * 8 + static_cast<int32_t>(t);
-      } else if (*known == DIR_UNKNOWN) {
-        *known = DIR_FETCHED;
-        entry = c * 8 + static_cast<int32_t>(t);
-      }
-      if (entry >= 0) {
-        __builtin_prefetch(&v.mesh[c].side[t], 1);
-        __builtin_prefetch(&v.mesh[c].link[0]);
-        __builtin_prefetch(&v.mesh[c].link[11]);
-      }
-    }
-    ring[k % RING] = entry;
-  }
-
-  // The neighbours of a cell fetched by fetch_cell, when its direction is to be scanned.
-  QX_INLINE void fetch_near(const hot &v, int k) const {
-    const int32_t e = ring[k % RING];
-    if (e < 0) return;
-    const mesh_cell &c = v.mesh[e >> 3];
-    const unsigned t = static_cast<unsigned>(e & 7);
-    const int32_t target = c.side[t].target;
-    if (target >= 0 || target == v.minus_clock) return;
-    for (int d = 0; d < 12; ++d) {
-      const int32_t l = c.link[d];
-      // Null links are rare and irregular: fetching cell 0 instead costs less than a branch.
-      __builtin_prefetch(&v.mesh[l >= 0 ? l : 0].side[t]);
-    }
-  }
-
-  // Checked: i may be so near either end of the army that a stage has no fighter.
-  template <bool Table, bool Checked>
-  QX_INLINE void fetch(const hot &v, int i) {
-    const int k = i + AHEAD_PLACE, m = i + AHEAD_NEAR, e = i + AHEAD_TABLE;
-    if (Table && v.cell_stage && (!Checked || e < v.n)) {
-      const int32_t c = v.spots[e].cell;
-      if (c >= 0) __builtin_prefetch(v.dirs + (static_cast<size_t>(c) << 3), 1);
-    }
-    if (!Checked || (k >= 0 && k < v.n)) {
-      if (v.place_stage) fetch_place(v, k);
-      if (v.cell_stage) fetch_cell<Table>(v, k);
-    }
-    if (v.cell_stage && (!Checked || (m >= 0 && m < v.n))) fetch_near(v, m);
-  }
-
-
-  // The main direction of fighter f of team t in cell c.
+  // The main direction of fighter f of team t in cell c, without kept state.
   int direction(const fighter &f, unsigned t, mesh_cell *c) {
     mesh_side *s = &c->side[t];
     const int32_t target = s->target;
     if (target == minus_clock) return s->grad_dir & 0xff;
     if (target < 0) {
       s->target = minus_clock;
-      const int8_t *ord = SCAN.dir[sense][start];
+      const int best = scan<BYTES>(c, static_cast<int32_t>(c - mesh), t);
       sense ^= 1;
-      // The first strictly smallest word in visiting order, as a minimum of keys (word, place
-      // in the order): a tree instead of a chain of twelve comparisons. The start direction
-      // with the unreached word is place 0, so a neighbour equal to it does not win.
-      int64_t key[12];
-      for (int k = 0; k < 12; ++k) {
-        const int32_t l = c->link[ord[k]];
-        key[k] = l >= 0 ? (static_cast<int64_t>(mesh[l].side[t].grad_dir) * 16 + k) : INT64_MAX;
-      }
-      const auto lo = [](int64_t a, int64_t b) { return a < b ? a : b; };
-      const int64_t m = lo(lo(lo(lo(key[0], key[1]), lo(key[2], key[3])),
-                              lo(lo(key[4], key[5]), lo(key[6], key[7]))),
-                           lo(lo(lo(key[8], key[9]), lo(key[10], key[11])),
-                              static_cast<int64_t>(2000000 * 256) * 16));
-      const int best = ord[m & 15];
       s->grad_dir = static_cast<int32_t>((static_cast<uint32_t>(s->grad_dir) & ~0xffu) |
                                          static_cast<uint32_t>(best));
       return best;
     }
+    return cursor_direction(f, target);
+  }
+
+  // In the cell of the team's cursor: the start direction on its pixel, else towards it.
+  int cursor_direction(const fighter &f, int32_t target) const {
     const int cx = target & 0xffff, cy = (target >> 16) & 0xffff;
     if (cx == f.x && cy == f.y) return start;
     const int r = (cy < f.y) | ((cx > f.x) << 1) | ((cy > f.y) << 2) | ((cx < f.x) << 3);
     return local[2 * (r - 1) + sense];
   }
 
-  // The direction of a turn whose table entry is unknown; the table learns it unless the team's
-  // cursor is in the cell, where it depends on the fighter's pixel.
-  template <bool Table>
-  QX_OUTLINE int find_direction(const fighter &f, unsigned t, int32_t ci) {
+  // The direction of a turn whose table entry is unknown, or NO_DIRECTION off the mesh; the
+  // table learns it unless the team's cursor is in the cell, where it depends on the fighter's
+  // pixel. The cell record's tag spares most scans the large cell's read.
+  template <isa Isa, bool Table>
+  QX_OUTLINE int find_direction(int i, unsigned t, int32_t ci) {
+    if (static_cast<uint32_t>(ci) >= static_cast<uint32_t>(mesh_size)) return NO_DIRECTION;
     mesh_cell *c = mesh + ci;
-    const bool cursor = c->side[t].target >= 0;
-    const int d = direction(f, t, c);
-    if (Table && !cursor && d >= 0 && d < 12)
+    mesh_side *s = &c->side[t];
+    int32_t target = -1;
+    bool fresh = cells != nullptr && (cells[ci].tag[t] & 0x80u) != 0 && cells[ci].tag[t] != now_tag;
+    if (!fresh) {
+      target = s->target;
+      fresh = target < 0 && target != minus_clock;
+    }
+    int d;
+    if (fresh) {
+      s->target = minus_clock;
+      if (cells != nullptr && fault != BOOST_FAULT_TAGS) cells[ci].tag[t] = now_tag;
+      d = scan<Isa>(c, ci, t);
+      sense ^= 1;
+      s->grad_dir = static_cast<int32_t>((static_cast<uint32_t>(s->grad_dir) & ~0xffu) |
+                                         static_cast<uint32_t>(d));
+    } else if (target < 0) {
+      d = s->grad_dir & 0xff;
+    } else {
+      return cursor_direction(army[i], target);
+    }
+    if (Table && d < 12)
       dirs[(static_cast<size_t>(ci) << 3) + t] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
     return d;
   }
@@ -371,13 +429,12 @@ struct pass {
   QX_OUTLINE void blocked(unsigned t, int pos, const int *o) {
     const uint8_t *g = grid + pos;
     const uint8_t raw[3] = {g[o[0]], g[o[1]], g[o[2]]};
-    const uint8_t c[3] = {static_cast<uint8_t>(raw[0] & GRID_CODE), static_cast<uint8_t>(raw[1] & GRID_CODE),
-                          static_cast<uint8_t>(raw[2] & GRID_CODE)};
     const uint8_t me = static_cast<uint8_t>(GRID_TEAM0 + t);
-    area_place *here = area + pos;
-    bool blow;
-    const int at = blocked_target(raw, o, me, &blow);
+    const bool e0 = grid_foe(raw[0], me), e1 = grid_foe(raw[1], me), e2 = grid_foe(raw[2], me);
+    const int at = e0 ? o[0] : e1 ? o[1] : e2 ? o[2] : grid_friend(raw[0], me) ? o[0] : 0;
     if (at == 0) return;
+    area_place *here = area + pos;
+    const bool blow = e0 | e1 | e2;
     if (!blow && raw[0] == friend_byte[t]) {
       // A friend at full health stays so.
       if (disp != nullptr) disp[pos + at] = friend_colour[t];
@@ -385,9 +442,9 @@ struct pass {
     }
     const int old = health[pos + at];
     if (blow) {
-      const bool e0 = c[0] != me && c[0] >= GRID_TEAM0, e1 = c[1] != me && c[1] >= GRID_TEAM0;
       int h = static_cast<int16_t>(old - (e0 ? attack[t] : attack[t] >> 4));
-      uint8_t code = e0 ? c[0] : e1 ? c[1] : c[2];
+      uint8_t code = static_cast<uint8_t>((e0 ? raw[0] : e1 ? raw[1] : raw[2]) & ~GRID_FULL);
+      if (code == 0) code = GRID_NO_TEAM;  // the full mark of no team is the code itself
       fighter *v = army + here[at].fighter;
       if (h <= 0) {
         const int nh = new_health[t];
@@ -418,73 +475,82 @@ struct pass {
     }
   }
 
-  template <bool Vector, bool Table>
-  QX_INLINE void turn(const hot &v, int i) {
-    fighter *f = v.army + i;
-    const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
-    if (t >= v.teams) return;
-    count[t] += 1;
-    const int32_t ci = v.spots[i].cell;
-    if (ci < 0) return;
-    const int pos = v.spots[i].pixel;
-    int d = Table ? v.dirs[(static_cast<size_t>(ci) << 3) + t] : DIR_UNKNOWN;
-    if (d >= 12) d = find_direction<Table>(*f, t, ci);
+  // A turn other than the commonest once its direction is known: a move to the first open try,
+  // or the blocked case.
+  QX_OUTLINE void other_turn(int i, unsigned t, int pos, int d, unsigned open) {
     const int *o = off + d * 5;
-    tries k;
-#ifdef QX_VECTOR_TRIES
-    if constexpr (Vector)
-      k = tries_vector(v, pos, d, t);
-    else
-#endif
-      k = tries_bytes(v, pos, o, t);
-    if (k.open != 0) {
-      const int j = __builtin_ctz(k.open);
-      const int step = o[j];
-      v.grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
-      v.grid[pos] = GRID_EMPTY;
-      v.health[pos + step] = f->health;
-      v.spots[i].cell = v.area[pos + step].cell;
-      v.spots[i].pixel = pos + step;
-      v.area[pos + step].fighter = i;
-      v.area[pos].fighter = QX_MESH_NONE;
-      uint32_t packed;
-      std::memcpy(&packed, f, sizeof packed);
-      packed += static_cast<uint32_t>(xy[d * 5 + j]);
-      std::memcpy(f, &packed, sizeof packed);
-      v.disp[pos + step] = v.disp[pos];
-      v.disp[pos] = v.back[pos];
-    } else if (k.friend_ahead) {
-      v.disp[pos + o[0]] = friend_colour[t];
-    } else {
+    if (open == 0) {
       blocked(t, pos, o);
+      return;
     }
+    fighter *f = army + i;
+    const int j = __builtin_ctz(open);
+    const int step = o[j];
+    grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
+    grid[pos] = GRID_EMPTY;
+    health[pos + step] = f->health;
+    spots[i].cell = area[pos + step].cell;
+    spots[i].pixel = pos + step;
+    area[pos + step].fighter = i;
+    area[pos].fighter = QX_MESH_NONE;
+    uint32_t packed;
+    std::memcpy(&packed, f, sizeof packed);
+    packed += static_cast<uint32_t>(xy[d * 5 + j]);
+    std::memcpy(f, &packed, sizeof packed);
+    disp[pos + step] = disp[pos];
+    disp[pos] = back[pos];
   }
 
-  template <bool Vector, bool Table>
+  template <isa Isa, bool Table>
+  QX_INLINE void turn(const hot &v, int i) {
+    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[i].team));
+    if (t >= v.teams) return;
+    count[t] += 1;
+    const boost_fighter_spot s = v.spots[i];
+    int d = Table ? v.dirs[(static_cast<size_t>(s.cell) << 3) + t] : DIR_UNKNOWN;
+    if (d >= 12) {
+      d = find_direction<Isa, Table>(i, t, s.cell);
+      if (d == NO_DIRECTION) return;
+    }
+    unsigned open;
+#ifdef QX_VECTOR_TRIES
+    if constexpr (Isa != BYTES) {
+      const bytes16 b = tries_vector(v, s.pixel, d);
+      if (__builtin_expect(common_vector(b, t), 1)) {
+        v.disp[s.pixel + ahead[d]] = friend_colour[t];
+        return;
+      }
+      open = lane_bits((bytes16)(b == GRID_EMPTY));
+    } else
+#endif
+    {
+      const tries k = tries_bytes(v, s.pixel, off + d * 5, t);
+      if (k.common) {
+        v.disp[s.pixel + ahead[d]] = friend_colour[t];
+        return;
+      }
+      open = k.open;
+    }
+    other_turn(i, t, s.pixel, d, open);
+  }
+
+  // Stage: the cell record of each coming fighter is fetched RECORD_AHEAD turns before, in case
+  // its turn scans.
+  template <isa Isa, bool Table, bool Stage>
   QX_INLINE void run_grid() {
-    const hot v{army, area, mesh, grid, back, disp, dirs, health, spots,
-                area_w, army_size, minus_clock, teams, cell_stage, place_stage};
-    const int body = army_size - AHEAD_TABLE;
-    for (int i = -AHEAD_TABLE; i < 0; ++i) fetch<Table, true>(v, i);
-    for (int i = 0; i < body; ++i) {
-      fetch<Table, false>(v, i);
-      turn<Vector, Table>(v, i);
+    const hot v{army, area, grid, back, disp, dirs, health, spots, area_w, army_size, teams};
+    const int body = Stage ? v.n - RECORD_AHEAD : 0;
+    int i = 0;
+    for (; i < body; ++i) {
+      // A fighter off the mesh names the record past the last: fetching it does no harm.
+      __builtin_prefetch(cells + v.spots[i + RECORD_AHEAD].cell);
+      turn<Isa, Table>(v, i);
     }
-    for (int i = body < 0 ? 0 : body; i < army_size; ++i) {
-      fetch<Table, true>(v, i);
-      turn<Vector, Table>(v, i);
-    }
+    for (; i < v.n; ++i) turn<Isa, Table>(v, i);
   }
 
   void run_area() {
     for (int i = 0; i < army_size; ++i) {
-      if (i + AHEAD_PLACE < army_size) {
-        const fighter &g = army[i + AHEAD_PLACE];
-        const area_place *a = area + g.y * area_w + g.x;
-        __builtin_prefetch(a - area_w - 1, 1);
-        __builtin_prefetch(a - 1, 1);
-        __builtin_prefetch(a + area_w - 1, 1);
-      }
       fighter *f = army + i;
       const unsigned t = static_cast<unsigned>(static_cast<int>(f->team));
       if (t >= teams) continue;
@@ -530,7 +596,8 @@ struct pass {
 }  // namespace
 
 void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
-                     const area_place *area, int area_w, int area_h, int teams) {
+                     const area_place *area, int area_w, int area_h, const mesh_cell *mesh,
+                     int teams) {
   uint8_t *grid = kept->grid;
   int16_t *health = kept->health;
   const int n = area_w * area_h;
@@ -544,42 +611,71 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
       grid[p] = GRID_EMPTY;
     } else {
       const fighter &f = army[who];
-      grid[p] = occupant_byte(qx_valid_team(f.team) && f.team < teams
-                                  ? static_cast<uint8_t>(GRID_TEAM0 + f.team)
-                                  : GRID_NO_TEAM,
-                              f.health);
+      const bool playing = qx_valid_team(f.team) && f.team < teams;
+      grid[p] = playing ? occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + f.team), f.health) : GRID_NO_TEAM;
       health[p] = f.health;
     }
   }
-  // Every fighter gets its cell: one of no team may join a team during the pass.
+  // Every fighter gets its cell: one of no team may join a team during the pass. A fighter off
+  // the mesh stands on the table's entry past it.
+  const int32_t no_cell = kept->mesh_size;
   for (int i = 0; i < army_size; ++i) {
     const int p = army[i].y * area_w + army[i].x;
-    const bool inside = p >= 0 && p < n;
-    kept->spots[i] = {inside ? area[p].cell : QX_MESH_NONE, inside ? p : 0};
+    const int32_t c = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
+    kept->spots[i] = {c >= 0 && c < no_cell ? c : no_cell, p >= 0 && p < n ? p : 0};
+  }
+  if (kept->cells == nullptr) return;
+  for (int32_t k = 0; k < kept->mesh_size; ++k) {
+    boost_cell_record &r = kept->cells[k];
+    const mesh_cell &c = mesh[k];
+    r.far = 0;
+    r.spare = 0;
+    for (int d = 0; d < 12; ++d) {
+      const int64_t delta = c.link[d] >= 0 ? static_cast<int64_t>(c.link[d]) - k : 0;
+      const bool fits = delta >= INT16_MIN && delta <= INT16_MAX && (delta != 0 || c.link[d] < 0);
+      r.link[d] = static_cast<int16_t>(fits ? delta : 0);
+      if (!fits) r.far = 1;
+    }
+    for (int t = 0; t < QX_TEAM_NUMBER; ++t) r.tag[t] = boost_target_tag(c.side[t].target);
   }
 }
 
 namespace {
 #ifdef QX_VECTOR_TRIES
-QX_OUTLINE __attribute__((target("ssse3"))) void run_grid_vector(pass &p, bool table) {
-  if (table)
-    p.run_grid<true, true>();
-  else
-    p.run_grid<true, false>();
+// Each loop in its four forms: with and without the table and the stage.
+#define QX_RUN_GRID(ISA)                   \
+  if (table && stage)                      \
+    p.run_grid<ISA, true, true>();         \
+  else if (table)                          \
+    p.run_grid<ISA, true, false>();        \
+  else if (stage)                          \
+    p.run_grid<ISA, false, true>();        \
+  else                                     \
+    p.run_grid<ISA, false, false>();
+
+QX_OUTLINE __attribute__((target("avx2"))) void run_grid_avx2(pass &p, bool table, bool stage) {
+  QX_RUN_GRID(AVX2)
+}
+
+QX_OUTLINE __attribute__((target("sse4.1"))) void run_grid_sse41(pass &p, bool table, bool stage) {
+  QX_RUN_GRID(SSE41)
 }
 #endif
 
-QX_OUTLINE void run_grid_bytes(pass &p, bool table) {
-  if (table)
-    p.run_grid<false, true>();
-  else
-    p.run_grid<false, false>();
-}
+QX_OUTLINE void run_grid_bytes(pass &p, bool table, bool stage) { QX_RUN_GRID(BYTES) }
 }  // namespace
 
 bool boost_fighter_vector_available() {
 #ifdef QX_VECTOR_TRIES
-  return __builtin_cpu_supports("ssse3");
+  return __builtin_cpu_supports("sse4.1");
+#else
+  return false;
+#endif
+}
+
+bool boost_fighter_gather_available() {
+#ifdef QX_VECTOR_TRIES
+  return __builtin_cpu_supports("avx2");
 #else
   return false;
 #endif
@@ -605,6 +701,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.sense = sense & 1;
   p.start = start;
   p.minus_clock = minus_clock;
+  p.now_tag = boost_target_tag(minus_clock);
   p.back = draw ? back : nullptr;
   p.disp = draw ? disp : nullptr;
   // With the kept state the loop always draws; without pictures it draws into a scratch pair.
@@ -620,16 +717,15 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.grid = kept != nullptr ? kept->grid : nullptr;
   p.health = kept != nullptr ? kept->health : nullptr;
   p.spots = kept != nullptr ? kept->spots : nullptr;
-  const bool table = kept != nullptr && kept->dirs != nullptr && mesh_size > 0 && tune.direction_table != 0;
+  p.cells = kept != nullptr && tune.cell_records != 0 ? kept->cells : nullptr;
+  p.record_links = tune.cell_records == 1;
+  const bool table = kept != nullptr && kept->dirs != nullptr && tune.direction_table != 0;
   p.dirs = table ? kept->dirs : nullptr;
-  if (table) std::memset(p.dirs, DIR_UNKNOWN, static_cast<size_t>(mesh_size) * 8);
-  p.cell_stage = tune.cell_prefetch < 0
-                     ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > STAGE_BYTES
-                     : tune.cell_prefetch != 0;
-  p.place_stage = tune.place_prefetch < 0
-                      ? static_cast<long>(area_w) * area_h * static_cast<long>(sizeof(area_place)) > STAGE_BYTES
-                      : tune.place_prefetch != 0;
+  if (table) std::memset(p.dirs, DIR_UNKNOWN, (static_cast<size_t>(mesh_size) + 1) * 8);
   p.fault = tune.fault;
+  const bool stage = p.cells != nullptr && (tune.record_prefetch < 0
+                                                ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(boost_cell_record)) > STAGE_BYTES
+                                                : tune.record_prefetch != 0);
   std::memcpy(p.off, move_offset, sizeof p.off);
   std::memcpy(p.xy, move_xy, sizeof p.xy);
   std::memcpy(p.local, local_dir, sizeof p.local);
@@ -638,6 +734,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   std::memcpy(p.new_health, new_health, sizeof p.new_health);
   std::memcpy(p.first, color_first_entry, sizeof p.first);
   p.colors = colors_per_team;
+  for (int d = 0; d < 12; ++d) p.ahead[d] = p.off[d * 5];
   for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
     // A friend at full health stays so when healed, unless the maximum is lower.
     p.friend_byte[t] = max_health == QX_FIGHTER_FULL_HEALTH ? static_cast<uint8_t>((GRID_TEAM0 + t) | GRID_FULL) : 0xff;
@@ -648,10 +745,10 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
     p.run_area();
 #ifdef QX_VECTOR_TRIES
   else if (tune.vector_tries != 0 && boost_fighter_vector_available() && p.set_lanes())
-    run_grid_vector(p, table);
+    (tune.gather_scan != 0 && boost_fighter_gather_available() ? run_grid_avx2 : run_grid_sse41)(p, table, stage);
 #endif
   else
-    run_grid_bytes(p, table);
+    run_grid_bytes(p, table, stage);
   for (int t = 0; t < QX_TEAM_NUMBER; ++t) active_fighters[t] += p.count[t];
   return p.sense;
 }

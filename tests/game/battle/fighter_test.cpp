@@ -3,6 +3,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <sstream>
@@ -440,12 +441,14 @@ std::string random_battle_difference(int n, bool kept_state) {
   std::vector<uint8_t> grid(npix);
   std::vector<int16_t> health(npix);
   std::vector<boost_fighter_spot> spots(a.army.size() + 1);
-  std::vector<uint8_t> dirs(8 * a.cells.size());
-  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(),
+  std::vector<uint8_t> dirs(8 * (a.cells.size() + 1));
+  std::vector<boost_cell_record> records(a.cells.size());
+  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(), records.data(),
                                 static_cast<int>(a.cells.size())};
   const boost_fighter_kept *use = kept_state ? &kept : nullptr;
   if (use)
-    boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
+    boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h,
+                    a.cells.data(), teams);
   for (int pass = 0; pass < 4; ++pass) {
     const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
     const int start = (gc / 6) % 12, half = (gc / 3) % 2;
@@ -482,42 +485,71 @@ std::string random_battle_difference(int n, bool kept_state) {
 
 constexpr int RANDOM_BATTLES = 120;
 
-// Every way the loop can run: with and without the direction table, the prefetch stages
-// forced on and off, the byte-shuffle tries and the plain ones.
+// The instruction-set paths of the loop: byte tries, byte-shuffle tries, and those with the
+// direction scans gathered.
+struct loop_path {
+  const char *name;
+  int vector, gather;
+  bool available;
+};
+std::vector<loop_path> loop_paths() {
+  return {{"bytes", 0, 0, true},
+          {"shuffle", 1, 0, boost_fighter_vector_available()},
+          {"shuffle and gathers", 1, 1, boost_fighter_vector_available() && boost_fighter_gather_available()}};
+}
+
+// Every way the loop can run: with and without the direction table, on each path, with the
+// cell records (fetched ahead or not), with their tags but the cells' own links, and without
+// them.
 TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
   for (int n = 0; n < RANDOM_BATTLES; ++n) {
     boost_fighter_tuning_reset();
     EXPECT_EQ(random_battle_difference(n, false), "") << "battle " << n << " without kept state";
   }
-  for (int table = 0; table < 2; ++table)
-    for (int stages = 0; stages < 2; ++stages)
-      for (int vector = 0; vector < 2; ++vector) {
-        boost_fighter_tuning_reset();
-        BOOST_FIGHTER_TUNING.direction_table = table;
-        BOOST_FIGHTER_TUNING.cell_prefetch = BOOST_FIGHTER_TUNING.place_prefetch = stages;
-        BOOST_FIGHTER_TUNING.vector_tries = vector;
-        for (int n = 0; n < RANDOM_BATTLES; ++n)
-          EXPECT_EQ(random_battle_difference(n, true), "")
-              << "battle " << n << ", table " << table << ", prefetch stages " << stages
-              << ", vector tries " << vector;
-      }
+  for (const loop_path &path : loop_paths()) {
+    if (!path.available) {
+      std::printf("this processor lacks the %s path\n", path.name);
+      continue;
+    }
+    for (int table = 0; table < 2; ++table)
+      for (int records = 0; records < 3; ++records)
+        for (int ahead = 0; ahead < (records != 0 ? 2 : 1); ++ahead) {
+          boost_fighter_tuning_reset();
+          BOOST_FIGHTER_TUNING.direction_table = table;
+          BOOST_FIGHTER_TUNING.vector_tries = path.vector;
+          BOOST_FIGHTER_TUNING.gather_scan = path.gather;
+          BOOST_FIGHTER_TUNING.cell_records = records;
+          BOOST_FIGHTER_TUNING.record_prefetch = ahead;
+          for (int n = 0; n < RANDOM_BATTLES; ++n)
+            EXPECT_EQ(random_battle_difference(n, true), "")
+                << "battle " << n << ", " << path.name << ", table " << table << ", records " << records
+                << ", fetched ahead " << ahead;
+        }
+  }
   boost_fighter_tuning_reset();
 }
 
-// The differential test finds a loop that caches a wrong direction or tries the wrong pixels.
-TEST(FighterFastLoop, BrokenDirectionTableOrTriesFailTheComparison) {
+// The differential test finds a loop that caches a wrong direction, tries the wrong pixels,
+// settles a scan's tie wrongly or lets a cell record go stale.
+TEST(FighterFastLoop, BrokenTableTriesScanOrRecordsFailTheComparison) {
   struct fault_case {
-    int fault, vector;
+    int fault, path, table;
   };
-  const fault_case cases[] = {{BOOST_FAULT_TABLE, 0}, {BOOST_FAULT_TABLE, 1}, {BOOST_FAULT_TRIES, 1}};
+  const fault_case cases[] = {{BOOST_FAULT_TABLE, 0, 1}, {BOOST_FAULT_TABLE, 1, 1}, {BOOST_FAULT_TRIES, 1, 1},
+                              {BOOST_FAULT_SCAN, 1, 1},  {BOOST_FAULT_SCAN, 2, 1},  {BOOST_FAULT_TAGS, 2, 0},
+                              {BOOST_FAULT_TAGS, 0, 1}};
+  const std::vector<loop_path> paths = loop_paths();
   for (const fault_case &c : cases) {
-    if (c.vector && !boost_fighter_vector_available()) continue;
+    const loop_path &path = paths[c.path];
+    if (!path.available) continue;
     boost_fighter_tuning_reset();
     BOOST_FIGHTER_TUNING.fault = c.fault;
-    BOOST_FIGHTER_TUNING.vector_tries = c.vector;
+    BOOST_FIGHTER_TUNING.vector_tries = path.vector;
+    BOOST_FIGHTER_TUNING.gather_scan = path.gather;
+    BOOST_FIGHTER_TUNING.direction_table = c.table;
     int caught = 0;
     for (int n = 0; n < RANDOM_BATTLES; ++n) caught += random_battle_difference(n, true).empty() ? 0 : 1;
-    EXPECT_GT(caught, RANDOM_BATTLES / 4) << "fault " << c.fault << ", vector tries " << c.vector;
+    EXPECT_GT(caught, RANDOM_BATTLES / 4) << "fault " << c.fault << ", " << path.name << ", table " << c.table;
   }
   boost_fighter_tuning_reset();
 }
