@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/cmdline.h"
 #include "game/data/datcheck.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
@@ -78,25 +79,18 @@ class DatTest : public ::testing::Test {
  protected:
   qx_temp_dir dir;
   std::string path = dir.file("qx.dat");
-  std::string saved_dat = STARTUP_DAT_PATH, saved_tex = STARTUP_TEX_PATH, saved_map = STARTUP_MAP_PATH,
-              saved_mid = STARTUP_MID_PATH;
 
+  // Every start-up setting at its start value: all data loaded, no check.
   void SetUp() override {
     qx_data_test_init();
     qx_dat_reset();
+    qx_cmdline_reset();
     set_path(STARTUP_DAT_PATH, path);
-    STARTUP_BACK_STATE = STARTUP_SFX_STATE = STARTUP_TEXTURE_STATE = STARTUP_WATER_STATE = STARTUP_MUSIC_STATE =
-        STARTUP_CUSTOM_STATE = 1;
-    STARTUP_CHECK = 0;
     std::memset(GLOBAL_PALETTE, 0, sizeof(PALETTE));
   }
   void TearDown() override {
     qx_dat_free();
-    set_path(STARTUP_DAT_PATH, saved_dat);
-    set_path(STARTUP_TEX_PATH, saved_tex);
-    set_path(STARTUP_MAP_PATH, saved_map);
-    set_path(STARTUP_MID_PATH, saved_mid);
-    STARTUP_CHECK = 0;
+    qx_cmdline_reset();
   }
   static void set_path(char *dest, const std::string &value) {
     std::snprintf(dest, QX_PATH_SIZE, "%s", value.c_str());

@@ -79,6 +79,8 @@ struct sound : ::testing::Test {
   void TearDown() override {
     qx_sound_reset();
     qx_dat_reset();
+    qx_ticker_reset();
+    qx_cmdline_reset();
   }
   static void water_samples(int n) {
     LOADED_WATER = 1;
@@ -159,9 +161,6 @@ TEST_F(sound, the_play_clock_bell_is_the_time_effect) {
   QX_PLAY_TIME_HOOK();
   ASSERT_EQ(SAMPLES.size(), 1u);
   EXPECT_EQ(SAMPLES[0].sample, SAMPLE_SFX_TIME);
-  QX_PLAY_TIME_HOOK = nullptr;
-  STARTUP_DIGI_CARD = -1;
-  STARTUP_MIDI_CARD = -1;
 }
 
 TEST_F(sound, water_plays_at_once_then_alternates_right_and_left_at_each_due_sound) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "game/battle/battle.h"
 #include "tests/support/game_server.h"
 
 namespace {
@@ -62,7 +63,7 @@ class keyexch : public testing::Test {
   void TearDown() override {
     qx_sock_close(&QX_KEYEXCH_SOCK);
     qx_sock_reset();
-    QX_NETWORK_LEAVING = QX_NETWORK_END = 0;
+    qx_battle_reset();  // the exchange seam and the end flags
   }
   cursor cursors[QX_TEAM_NUMBER];
 };
@@ -93,7 +94,6 @@ TEST_F(keyexch, every_cursor_takes_the_received_states_and_a_failure_leaves_them
   EXPECT_EQ(qx_keyexch_flush(cursors, 5), 0);
   EXPECT_EQ(cursors[0].key_state, 1);
   EXPECT_EQ(cursors[5].key_state, 10);
-  CURSOR_KEY_EXCHANGE = nullptr;
 }
 
 TEST_F(keyexch, a_zero_checksum_is_logged_and_the_exchange_goes_on) {

@@ -86,9 +86,12 @@ class gfxmode : public testing::Test {
   void TearDown() override {
     qx_gfx_reset();
     qx_palette_reset();
+    qx_dat_reset();
+    font = library_font;
     if (SURFACE) destroy_bitmap(SURFACE);
     SURFACE = nullptr;
   }
+  FONT *const library_font = font;  // the mode change puts the data file's fonts in its place
 };
 
 std::string run_logged(int mode, int flip, int fullscreen, int *flip_ok) {
@@ -187,7 +190,6 @@ TEST_F(gfxmode, pages_that_do_not_show_are_no_flipping) {
 }
 
 TEST_F(gfxmode, fonts_follow_the_width) {
-  FONT *saved = font, *saved_small = SMALL_FONT, *saved_big = BIG_FONT;
   FONT small_font{}, big_font{};
   SMALL_FONT = &small_font;
   BIG_FONT = &big_font;
@@ -197,11 +199,9 @@ TEST_F(gfxmode, fonts_follow_the_width) {
   EXPECT_EQ(font, &small_font);
   // Without the data file's fonts the library's own stays.
   SMALL_FONT = BIG_FONT = nullptr;
-  font = saved;
+  font = library_font;
   run_logged(4, 0, 0, nullptr);
-  EXPECT_EQ(font, saved);
-  SMALL_FONT = saved_small;
-  BIG_FONT = saved_big;
+  EXPECT_EQ(font, library_font);
 }
 
 TEST_F(gfxmode, no_mode_at_all_ends_with_code_6) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/battle/army.h"
+#include "game/battle/battle.h"
 #include "game/battle/cursor.h"
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
@@ -67,10 +68,9 @@ class viewport : public testing::Test {
   void TearDown() override {
     qx_viewport_reset();
     qx_gfx_reset();
-    for (BITMAP **b : {&CURRENT_AREA_DISP, &CURRENT_AREA_BACK}) {
-      if (*b) destroy_bitmap(*b);
-      *b = nullptr;
-    }
+    qx_battle_reset();  // the battle pictures, the view chosen, the loop's display
+    qx_exit_reset();
+    qx_dat_reset();
     CURRENT_AREA_W = CURRENT_AREA_H = 0;
   }
   void area(int w, int h) {
@@ -324,7 +324,6 @@ TEST_F(viewport, back_image_fills_the_page_being_drawn) {
   memory_screen s(64, 48, 2);
   CONFIG_PAGE_FLIP = 1;
   area(16, 12);
-  BITMAP *saved = BACK_IMAGE;
   bitmap_ptr back(create_bitmap_ex(8, 2, 2));
   putpixel(back.get(), 0, 0, 20);
   putpixel(back.get(), 1, 0, 21);
@@ -340,7 +339,6 @@ TEST_F(viewport, back_image_fills_the_page_being_drawn) {
   EXPECT_EQ(getpixel(QX_SCREEN, 0, 0), 0);
   BACK_IMAGE = nullptr;
   display_back_image();  // no image: nothing
-  BACK_IMAGE = saved;
 }
 
 TEST_F(viewport, debug_views_through_the_viewport) {
@@ -396,10 +394,5 @@ TEST_F(viewport, debug_views_through_the_viewport) {
       EXPECT_EQ(getpixel(NEXT_SCREEN, 61, 41), getpixel(want.get(), 30, 20)) << view;
     }
   }
-  GRAD_TO_DISP = 0;
-  QX_BATTLE_DISPLAY = {};
-  qx_exit_reset();
   qx_map_free_raw(RAW_MAP[0]);
-  RAW_MAP[0] = RAW_MAP_ORDERED[0] = nullptr;
-  RAW_MAP_NUMBER = 0;
 }
