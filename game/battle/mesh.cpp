@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -212,7 +211,7 @@ void reset_game_area() {
 }
 
 void qx_min_map_res(int *w, int *h) {
-  const int r = std::clamp(static_cast<int>(QX_CONFIG_CURRENT_RULES.min_map_res), 0, 8);
+  const int r = qx_rule_of(&qx_netconf::min_map_res).clamp(QX_CONFIG_CURRENT_RULES.min_map_res);
   *w = MIN_MAP_RES_W[r];
   *h = MIN_MAP_RES_H[r];
 }

@@ -67,92 +67,85 @@ int CONFIG_ALLOW_NETWORK_BOTS;
 int CONFIG_TSL_ADVERTISING_SKIP;
 int CONFIG_TSL_ADVERTISING_DONE;
 
-const int MIN_MAP_RES_W[9] = {0, 80, 120, 160, 200, 240, 320, 480, 640};
-const int MIN_MAP_RES_H[9] = {0, 60, 90, 120, 150, 180, 240, 360, 480};
-const int LOGIC_DELAY_MIN[9] = {0, 1, 2, 5, 10, 15, 20, 33, 50};
-const int DISPLAY_DELAY_MIN[9] = {0, 10, 15, 20, 25, 33, 40, 55, 100};
+const int MIN_MAP_RES_W[] = {0, 80, 120, 160, 200, 240, 320, 480, 640};
+const int MIN_MAP_RES_H[] = {0, 60, 90, 120, 150, 180, 240, 360, 480};
+const int LOGIC_DELAY_MIN[] = {0, 1, 2, 5, 10, 15, 20, 33, 50};
+const int DISPLAY_DELAY_MIN[] = {0, 10, 15, 20, 25, 33, 40, 55, 100};
 
 namespace {
 
-const char *const DEFAULT_PLAYER_NAME[QX_TEAM_NUMBER] = {"Kelvaron", "Berund", "Ulbar II",
-                                                         "Tavik",    "Dorvasto", "Quelmo"};
-const int DEFAULT_KEY_UP[QX_TEAM_NUMBER] = {84, 9, 84, 17, 45, 124};
-const int DEFAULT_KEY_LEFT[QX_TEAM_NUMBER] = {82, 10, 82, 26, 41, 127};
-const int DEFAULT_KEY_DOWN[QX_TEAM_NUMBER] = {85, 11, 85, 1, 42, 126};
-const int DEFAULT_KEY_RIGHT[QX_TEAM_NUMBER] = {83, 12, 83, 24, 43, 125};
-const int DEFAULT_TEAM_COLOR[QX_TEAM_NUMBER] = {0, 4, 8, 6, 10, 3};
-const int DEFAULT_CONTROL_TYPE[QX_TEAM_NUMBER] = {1, 0, 0, 0, 0, 2};
-const int DEFAULT_WAVE_SPEED[QX_WAVE_COMPONENTS] = {6, 7, 8, 9};
+static_assert(qx_one_entry_a_value(MIN_MAP_RES_W, qx_option_of(CONFIG_MIN_MAP_RES)));
+static_assert(qx_one_entry_a_value(MIN_MAP_RES_H, qx_option_of(CONFIG_MIN_MAP_RES)));
+static_assert(qx_one_entry_a_value(LOGIC_DELAY_MIN, qx_option_of(CONFIG_ROUNDS_PER_SEC_LIMIT)));
+static_assert(qx_one_entry_a_value(DISPLAY_DELAY_MIN, qx_option_of(CONFIG_FRAMES_PER_SEC_LIMIT)));
+
+constexpr bool defaults_in_range() {
+  for (const qx_option &o : QX_OPTIONS)
+    for (int i = 0; o.value != nullptr && i < o.count; i++)
+      if (o.clamp(o.def[i]) != o.def[i]) return false;
+  return true;
+}
+static_assert(defaults_in_range(), "every default lies within its option's range");
+
+// Names as the library compares them: without regard to case.
+constexpr bool same_name(const char *a, const char *b) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  for (; *a && *b; a++, b++)
+    if (lower(*a) != lower(*b)) return false;
+  return *a == *b;
+}
+
+// No two options in one place of the file, and no array in MAIN, whose keys are names.
+constexpr bool one_option_a_key() {
+  for (const qx_option &a : QX_OPTIONS) {
+    if (a.key == nullptr && same_name(a.section, "MAIN")) return false;
+    if (a.key && same_name(a.key, "DUMMY")) return false;
+    for (const qx_option &b : QX_OPTIONS) {
+      const bool same_key = a.key == nullptr || b.key == nullptr || same_name(a.key, b.key);
+      if (&a != &b && same_name(a.section, b.section) && same_key) return false;
+    }
+  }
+  return true;
+}
+static_assert(one_option_a_key(), "each option has a key of its own, the stamp's DUMMY left free");
+
+constexpr int rules_in_the_table() {
+  int n = 0;
+  for (const qx_option &o : QX_OPTIONS) n += o.rule != nullptr;
+  return n;
+}
+static_assert(rules_in_the_table() == QX_RULE_COUNT, "each field of the rules record has its option");
+
+// The record numbered field by field in its own order; the rules, taken in the table's order,
+// must read 0, 1, 2, ... from it (the record goes on the wire in the table's order).
+template <std::size_t... I>
+constexpr bool rules_follow_the_record(std::index_sequence<I...>) {
+  const qx_netconf numbered{static_cast<int32_t>(I)...};
+  for (int k = 0; k < QX_RULE_COUNT; k++)
+    if (QX_RULES[k]->value == nullptr || QX_RULES[k]->count != 1 || numbered.*QX_RULES[k]->rule != k) return false;
+  return true;
+}
+static_assert(rules_follow_the_record(std::make_index_sequence<QX_RULE_COUNT>{}),
+              "the rules come in the table in the order of the record's fields");
 
 const char *const INDEX_KEY[] = {"0", "1", "2", "3", "4", "5"};
+static_assert(std::size(INDEX_KEY) == QX_OPTION_MAX_COUNT);
 
-// What a walk over the options does with each one. Rule options are range-checked in the
-// rules record (with a log line each), so loading leaves them as the file says.
-struct option_visitor {
-  virtual void int_option(const char *section, const char *key, int &value, int def, int lo, int hi,
-                          bool rule) = 0;
-  virtual void text_option(const char *section, const char *key, char *value, int len, const char *def) = 0;
-  virtual ~option_visitor() = default;
-};
+const char *key_of(const qx_option &o, int i) { return o.key ? o.key : INDEX_KEY[i]; }
+char *text_of(const qx_option &o, int i) { return o.text + i * (o.text_len + 1); }
 
-// Every option, in the order of the file.
-void walk_options(option_visitor &v) {
-  v.int_option("MAIN", "GFX_GAME", CONFIG_GFX_GAME, 0, 0, 4, false);
-  v.int_option("MAIN", "GFX_MENU", CONFIG_GFX_MENU, 2, 0, 4, false);
-  v.int_option("MAIN", "FULLSCREEN", CONFIG_FULLSCREEN, 1, 0, 1, false);
-  v.int_option("MAIN", "VIEWPORT_SIZE", CONFIG_VIEWPORT_SIZE, 6, 0, 8, false);
-  for (int i = 0; i < QX_WAVE_COMPONENTS; i++) {
-    v.int_option("WAVE_NUMBER", INDEX_KEY[i], CONFIG_WAVE_NUMBER[i], 2, 0, 4, false);
-    v.int_option("WAVE_AMPLI", INDEX_KEY[i], CONFIG_WAVE_AMPLI[i], 8, 0, 16, false);
-    v.int_option("WAVE_SPEED", INDEX_KEY[i], CONFIG_WAVE_SPEED[i], DEFAULT_WAVE_SPEED[i], 0, 16, false);
+// Every element of every option, in the order of the file.
+template <class F>
+void each_option(F visit) {
+  constexpr std::size_t n = std::size(QX_OPTIONS);
+  for (std::size_t first = 0; first < n;) {
+    const int count = QX_OPTIONS[first].count;
+    std::size_t end = first + 1;
+    while (count > 1 && end < n && QX_OPTIONS[end].count == count) end++;
+    for (int i = 0; i < count; i++)
+      for (std::size_t k = first; k < end; k++) visit(QX_OPTIONS[k], i);
+    first = end;
   }
-  v.int_option("MAIN", "BRIGHTNESS", CONFIG_BRIGHTNESS, 8, 0, 18, false);
-  v.int_option("MAIN", "CURSOR_INCREASE_SPEED", CONFIG_CURSOR_INCREASE_SPEED, 0, 0, 2, true);
-  v.int_option("MAIN", "FIGHTER_ATTACK", CONFIG_FIGHTER_ATTACK, 8, 0, 16, true);
-  v.int_option("MAIN", "FIGHTER_DEFENSE", CONFIG_FIGHTER_DEFENSE, 8, 0, 16, true);
-  v.int_option("MAIN", "FIGHTER_NEW_HEALTH", CONFIG_FIGHTER_NEW_HEALTH, 8, 0, 16, true);
-  v.int_option("MAIN", "NUMBER_INFLUENCE", CONFIG_NUMBER_INFLUENCE, 8, 0, 16, true);
-  v.int_option("MAIN", "SFX_VOLUME", CONFIG_SFX_VOLUME, 12, 0, 16, false);
-  v.int_option("MAIN", "CLICK_VOLUME", CONFIG_CLICK_VOLUME, 8, 0, 16, false);
-  v.int_option("MAIN", "WATER_VOLUME_MENU", CONFIG_WATER_VOLUME_MENU, 6, 0, 16, false);
-  v.int_option("MAIN", "WATER_VOLUME_GAME", CONFIG_WATER_VOLUME_GAME, 10, 0, 16, false);
-  v.int_option("MAIN", "MUSIC_VOLUME", CONFIG_MUSIC_VOLUME, 12, 0, 16, false);
-  // The upper limits of maps and textures are known only once the data is loaded
-  // (check_config_range); here they are kept within the tables that can hold them.
-  v.int_option("MAIN", "LEVEL_MAP", CONFIG_LEVEL_MAP, 0, 0, QX_RAW_MAP_SLOTS - 1, false);
-  v.int_option("MAIN", "LEVEL_FG", CONFIG_LEVEL_FG, 135, 0, QX_RAW_TEXTURE_SLOTS + 127, false);
-  v.int_option("MAIN", "LEVEL_BG", CONFIG_LEVEL_BG, 131, 0, QX_RAW_TEXTURE_SLOTS + 127, false);
-  v.int_option("MAIN", "FIGHTER_NUMBER", CONFIG_FIGHTER_NUMBER, 16, 0, 32, true);
-  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
-    v.int_option("KEY_UP", INDEX_KEY[i], CONFIG_KEY_UP[i], DEFAULT_KEY_UP[i], 0, 127, false);
-    v.int_option("KEY_LEFT", INDEX_KEY[i], CONFIG_KEY_LEFT[i], DEFAULT_KEY_LEFT[i], 0, 127, false);
-    v.int_option("KEY_DOWN", INDEX_KEY[i], CONFIG_KEY_DOWN[i], DEFAULT_KEY_DOWN[i], 0, 127, false);
-    v.int_option("KEY_RIGHT", INDEX_KEY[i], CONFIG_KEY_RIGHT[i], DEFAULT_KEY_RIGHT[i], 0, 127, false);
-    v.int_option("TEAM_COLOR", INDEX_KEY[i], CONFIG_TEAM_COLOR[i], DEFAULT_TEAM_COLOR[i], 0, 11, false);
-    v.int_option("CONTROL_TYPE", INDEX_KEY[i], CONFIG_CONTROL_TYPE[i], DEFAULT_CONTROL_TYPE[i], 0, 2, false);
-    v.text_option("PLAYER_NAME", INDEX_KEY[i], CONFIG_PLAYER_NAME[i], QX_PLAYER_NAME_LEN,
-                  DEFAULT_PLAYER_NAME[i]);
-  }
-  v.int_option("MAIN", "GAME_TIME", CONFIG_GAME_TIME, 8, 0, 16, true);
-  v.int_option("MAIN", "INFO_BAR", CONFIG_INFO_BAR, 1, 0, 7, false);
-  v.int_option("MAIN", "MOUSE_GAP", CONFIG_MOUSE_GAP, 4, 0, 8, false);
-  v.int_option("MAIN", "JOYSTICK_ON", CONFIG_JOYSTICK_ON, 1, 0, 3, false);
-  v.int_option("MAIN", "CPU_ADVANTAGE", CONFIG_CPU_ADVANTAGE, 0, 0, 4, true);
-  v.int_option("MAIN", "CPU_VS_HUMAN", CONFIG_CPU_VS_HUMAN, 1, 0, 2, true);
-  v.int_option("MAIN", "PAGE_FLIP", CONFIG_PAGE_FLIP, 0, 0, 1, false);
-  v.int_option("MAIN", "LANGUAGE", CONFIG_LANGUAGE, -1, -1, 4, false);
-  v.int_option("MAIN", "WAVE_ON", CONFIG_WAVE_ON, 1, 0, 1, false);
-  v.int_option("MAIN", "FRAMES_PER_SEC_LIMIT", CONFIG_FRAMES_PER_SEC_LIMIT, 6, 0, 8, false);
-  v.int_option("MAIN", "ROUNDS_PER_SEC_LIMIT", CONFIG_ROUNDS_PER_SEC_LIMIT, 4, 0, 8, false);
-  v.text_option("MAIN", "SERVER_ADDRESS", CONFIG_SERVER_ADDRESS, QX_SERVER_ADDRESS_LEN, "127.0.0.1");
-  v.int_option("MAIN", "SERVER_PORT", CONFIG_SERVER_PORT, 8035, 0, 65535, false);
-  v.int_option("MAIN", "ASM_ALGORITHM", CONFIG_ASM_ALGORITHM, 1, 0, 1, true);
-  v.text_option("MAIN", "PASSWORD", CONFIG_PASSWORD, QX_PASSWORD_LEN, "mevu");
-  v.int_option("MAIN", "MIN_MAP_RES", CONFIG_MIN_MAP_RES, 4, 0, 8, true);
-  v.int_option("MAIN", "USE_DEFAULT_TEXTURE", CONFIG_USE_DEFAULT_TEXTURE, 1, 0, 1, false);
-  v.int_option("MAIN", "ALLOW_NETWORK_BOTS", CONFIG_ALLOW_NETWORK_BOTS, 0, 0, 1, false);
-  v.int_option("MAIN", "TSL_ADVERTISING_SKIP", CONFIG_TSL_ADVERTISING_SKIP, 1, 0, 1, false);
-  v.int_option("MAIN", "TSL_ADVERTISING_DONE", CONFIG_TSL_ADVERTISING_DONE, 0, 0, 1, false);
 }
 
 // What the library's config reader takes for a blank (its uisspace for the characters a file
@@ -167,8 +160,6 @@ void set_text(char *dst, int len, const char *src) {
   dst[len] = '\0';
   for (size_t n = std::strlen(dst); n > 0 && blank(static_cast<unsigned char>(dst[n - 1])); n--) dst[n - 1] = '\0';
 }
-
-int clamp(int v, int lo, int hi) { return v < lo ? lo : (v > hi ? hi : v); }
 
 void config_error(const char *section, const char *key, const char *value, const char *why) {
   char text[200];
@@ -196,32 +187,24 @@ int read_config_int(const char *section, const char *key, int fallback) {
   return static_cast<int>(v);
 }
 
-struct default_visitor : option_visitor {
-  void int_option(const char *, const char *, int &value, int def, int, int, bool) override { value = def; }
-  void text_option(const char *, const char *, char *value, int len, const char *def) override {
-    set_text(value, len, def);
-  }
-};
+void set_default(const qx_option &o, int i) {
+  if (o.value)
+    o.value[i] = o.def[i];
+  else
+    set_text(text_of(o, i), o.text_len, o.text_def[i]);
+}
 
-// The rules' defaults come from the option list too. The rules menu's Defaults also resets the
-// network bots switch, which is no part of the rules record.
-struct rule_default_visitor : option_visitor {
-  void int_option(const char *, const char *, int &value, int def, int, int, bool rule) override {
-    if (rule || &value == &CONFIG_ALLOW_NETWORK_BOTS) value = def;
+void load_option(const qx_option &o, int i) {
+  const char *name = key_of(o, i);
+  if (o.value) {
+    int &value = o.value[i];
+    value = read_config_int(o.section, name, value);
+    if (o.rule == nullptr) value = o.clamp(value);
+    return;
   }
-  void text_option(const char *, const char *, char *, int, const char *) override {}
-};
-
-struct load_visitor : option_visitor {
-  void int_option(const char *section, const char *key, int &value, int, int lo, int hi, bool rule) override {
-    value = read_config_int(section, key, value);
-    if (!rule) value = clamp(value, lo, hi);
-  }
-  void text_option(const char *section, const char *key, char *value, int len, const char *) override {
-    const char *s = get_config_string(section, key, nullptr);
-    if (s) set_text(value, len, s);
-  }
-};
+  const char *s = get_config_string(o.section, name, nullptr);
+  if (s) set_text(text_of(o, i), o.text_len, s);
+}
 
 // A text as the file can hold it: no leading blanks or '=' (the reader skips them), no trailing
 // blanks (it strips them).
@@ -250,48 +233,27 @@ struct file_lines {
   }
 };
 
-struct save_visitor : option_visitor {
-  file_lines &lines;
-  explicit save_visitor(file_lines &l) : lines(l) {}
-  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
-    lines.add(section, key, std::to_string(value));
+void save_option(file_lines &lines, const qx_option &o, int i) {
+  const char *name = key_of(o, i);
+  if (o.value) {
+    lines.add(o.section, name, std::to_string(o.value[i]));
+    return;
   }
-  void text_option(const char *section, const char *key, char *value, int, const char *) override {
-    // An empty text would read back as no setting at all: the key is left out, as the library
-    // leaves it out.
-    const std::string v = storable_text(value);
-    if (!v.empty()) lines.add(section, key, v);
-  }
-};
-
-// 1 when section/key is one of the options (compared as the library compares them).
-struct known_visitor : option_visitor {
-  const char *section, *key;
-  bool known = false;
-  known_visitor(const char *s, const char *k) : section(s), key(k) {}
-  void match(const char *sec, const char *k) {
-    if (ustricmp(sec, section) == 0 && ustricmp(k, key) == 0) known = true;
-  }
-  void int_option(const char *sec, const char *k, int &, int, int, int, bool) override { match(sec, k); }
-  void text_option(const char *sec, const char *k, char *, int, const char *) override { match(sec, k); }
-};
-
-bool known_option(const char *section, const char *key) {
-  if (ustricmp(section, "MAIN") == 0 && ustricmp(key, "DUMMY") == 0) return true;
-  known_visitor v(section, key);
-  walk_options(v);
-  return v.known;
+  // An empty text would read back as no setting at all: the key is left out, as the library
+  // leaves it out.
+  const std::string v = storable_text(text_of(o, i));
+  if (!v.empty()) lines.add(o.section, name, v);
 }
 
-struct dump_visitor : option_visitor {
-  std::string out;
-  void int_option(const char *section, const char *key, int &value, int, int, int, bool) override {
-    out += std::string(section) + "/" + key + "=" + std::to_string(value) + "\n";
-  }
-  void text_option(const char *section, const char *key, char *value, int, const char *) override {
-    out += std::string(section) + "/" + key + "=\"" + value + "\"\n";
-  }
-};
+// 1 when section/key is one of the options (compared as the library compares them).
+bool known_option(const char *section, const char *key) {
+  if (ustricmp(section, "MAIN") == 0 && ustricmp(key, "DUMMY") == 0) return true;
+  bool known = false;
+  each_option([&](const qx_option &o, int i) {
+    if (ustricmp(o.section, section) == 0 && ustricmp(key_of(o, i), key) == 0) known = true;
+  });
+  return known;
+}
 
 constexpr std::size_t CONFIG_MAX_BYTES = std::size_t(1) << 20;
 
@@ -346,8 +308,7 @@ std::string config_text() {
   lines.of("");  // the lines before any section come first
   other_keys(nullptr, "", lines);
   lines.add("MAIN", "DUMMY", std::to_string(QX_CONFIG_STAMP));
-  save_visitor v(lines);
-  walk_options(v);
+  each_option([&](const qx_option &o, int i) { save_option(lines, o, i); });
   const char **names = nullptr;
   const int n = list_config_sections(&names);
   for (int i = 0; i < n; i++) {
@@ -389,28 +350,24 @@ int select_config_file(const char *action) {
   return got;
 }
 
-struct rule_clamp_visitor : option_visitor {
-  void int_option(const char *, const char *, int &value, int, int lo, int hi, bool rule) override {
-    if (rule) value = clamp(value, lo, hi);
-  }
-  void text_option(const char *, const char *, char *, int, const char *) override {}
-};
+// The fast variant runs only when the start-up switch allows it too.
+void copy_rule(const qx_option &o) {
+  const int v = *o.value;
+  QX_CONFIG_CURRENT_RULES.*o.rule = o.rule == &qx_netconf::asm_algorithm ? (v && STARTUP_ASM ? 1 : 0) : v;
+}
 
 }  // namespace
 
 void qx_config_clamp_rule_options() {
-  rule_clamp_visitor v;
-  walk_options(v);
+  for (const qx_option *r : QX_RULES) *r->value = r->clamp(*r->value);
 }
 
-void load_default_options() {
-  default_visitor v;
-  walk_options(v);
-}
+void load_default_options() { each_option(set_default); }
 
 void load_default_rules() {
-  rule_default_visitor v;
-  walk_options(v);
+  each_option([](const qx_option &o, int i) {
+    if (o.with_rules) set_default(o, i);
+  });
 }
 
 int load_config_options() {
@@ -420,8 +377,7 @@ int load_config_options() {
     qx_config_set_current_rules_to_default();
     return 0;
   }
-  load_visitor v;
-  walk_options(v);
+  each_option(load_option);
   qx_config_set_current_rules_to_default();
   return 1;
 }
@@ -442,22 +398,20 @@ int save_config_options() {
 }
 
 std::string qx_config_dump() {
-  dump_visitor v;
-  walk_options(v);
-  return v.out;
+  std::string out;
+  each_option([&](const qx_option &o, int i) {
+    out += std::string(o.section) + "/" + key_of(o, i) + "=";
+    out += o.value ? std::to_string(o.value[i]) : "\"" + std::string(text_of(o, i)) + "\"";
+    out += "\n";
+  });
+  return out;
 }
 
 void qx_config_set_current_rules_to_default() {
-  qx_netconf &r = QX_CONFIG_CURRENT_RULES;
-  r.cursor_increase_speed = CONFIG_CURSOR_INCREASE_SPEED;
-  r.fighter_attack = CONFIG_FIGHTER_ATTACK;
-  r.fighter_defense = CONFIG_FIGHTER_DEFENSE;
-  r.fighter_new_health = CONFIG_FIGHTER_NEW_HEALTH;
-  r.number_influence = CONFIG_NUMBER_INFLUENCE;
-  r.fighter_number = CONFIG_FIGHTER_NUMBER;
-  r.game_time = CONFIG_GAME_TIME;
-  r.cpu_advantage = CONFIG_CPU_ADVANTAGE;
-  r.cpu_vs_human = CONFIG_CPU_VS_HUMAN;
-  r.asm_algorithm = (CONFIG_ASM_ALGORITHM && STARTUP_ASM) ? 1 : 0;
-  r.min_map_res = CONFIG_MIN_MAP_RES;
+  for (const qx_option *r : QX_RULES) copy_rule(*r);
+}
+
+void qx_config_copy_rule(const int &option) {
+  const qx_option &o = qx_option_of(option);
+  if (o.rule) copy_rule(o);
 }

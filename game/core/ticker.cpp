@@ -16,7 +16,8 @@ int TIME_ELAPSED = 0;
 int TIME_LEFT = 0;
 int BELL_RINGING = 0;
 int GLOBAL_TICKER = 0;
-const int TIME_TABLE[17] = {15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 480, 600, 900, 1200, 1800, 3600};
+const int TIME_TABLE[] = {15, 30, 45, 60, 90, 120, 150, 180, 240, 300, 360, 480, 600, 900, 1200, 1800, 3600};
+static_assert(qx_one_entry_a_value(TIME_TABLE, qx_rule_of(&qx_netconf::game_time)));
 
 int GLOBAL_CLOCK = 0;
 int PAUSE_ON = 0;
@@ -84,9 +85,7 @@ void update_play_time() {
   } else {
     TIME_ELAPSED = (ticker_diff(now, TICKER_START) - TICKER_PAUSED) / 1000;
   }
-  int game_time = QX_CONFIG_CURRENT_RULES.game_time;
-  if (game_time < 0) game_time = 0;
-  if (game_time > 16) game_time = 16;
+  const int game_time = qx_rule_of(&qx_netconf::game_time).clamp(QX_CONFIG_CURRENT_RULES.game_time);
   TIME_LEFT = TIME_TABLE[game_time] - TIME_ELAPSED;
   if (TIME_LEFT < 0) TIME_LEFT = 0;
   if (TIME_LEFT <= QX_BELL_SECONDS && BELL_RINGING == 0) {

@@ -10,7 +10,8 @@ extern int TIME_ELAPSED;
 extern int TIME_LEFT;
 extern int BELL_RINGING;
 extern int GLOBAL_TICKER;
-extern const int TIME_TABLE[17];
+// Battle durations in seconds, one for each value of the rules' game_time.
+extern const int TIME_TABLE[];
 
 // The round counter of the battle loop and the pause flag of the debug keys; they live here
 // because the play clock is their first user.

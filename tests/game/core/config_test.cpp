@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/core/cmdline.h"
 #include "tests/support/core_util.h"
@@ -126,6 +127,32 @@ TEST_F(config, round_trip_keeps_every_option) {
   EXPECT_EQ(CONFIG_TSL_ADVERTISING_DONE, 1);
   EXPECT_EQ(QX_CONFIG_CURRENT_RULES.game_time, 16);
   EXPECT_EQ(QX_CONFIG_CURRENT_RULES.fighter_attack, 3);
+}
+
+// Each element of each declared option, set apart from its default, is saved and read back.
+TEST_F(config, every_declared_option_comes_back_from_the_file) {
+  load_default_options();
+  std::vector<std::string> set;
+  for (const qx_option &o : QX_OPTIONS)
+    for (int i = 0; i < o.count; i++) {
+      if (o.value) {
+        o.value[i] = o.def[i] < o.highest ? o.def[i] + 1 : o.lowest;
+        set.push_back(std::to_string(o.value[i]));
+      } else {
+        char *text = o.text + i * (o.text_len + 1);
+        std::snprintf(text, static_cast<size_t>(o.text_len) + 1, "t%zu", set.size());
+        set.push_back(text);
+      }
+    }
+  save_config_options();
+  load_default_options();
+  EXPECT_EQ(load_config_options(), 1);
+  size_t n = 0;
+  for (const qx_option &o : QX_OPTIONS)
+    for (int i = 0; i < o.count; i++, n++) {
+      SCOPED_TRACE(std::string(o.section) + " " + (o.key ? o.key : std::to_string(i)));
+      EXPECT_EQ(o.value ? std::to_string(o.value[i]) : std::string(o.text + i * (o.text_len + 1)), set[n]);
+    }
 }
 
 TEST_F(config, another_stamp_is_not_used_and_is_rewritten) {
