@@ -28,7 +28,7 @@ void build(DIALOG *items) {
   int *const value[5] = {&CONFIG_FIGHTER_ATTACK, &CONFIG_FIGHTER_DEFENSE, &CONFIG_FIGHTER_NEW_HEALTH,
                          &CONFIG_NUMBER_INFLUENCE, &CONFIG_CPU_ADVANTAGE};
   for (int row = 0; row < 5; row++)
-    qx_option_slider(&items[12 + row], 1, row, 2, 8, row < 4 ? 16 : 4, *value[row], slider_int, value[row]);
+    qx_option_slider(&items[12 + row], 1, row, 2, 8, *value[row], slider_int, value[row]);
   qx_option_button(&items[ITEM_CPU_VS_HUMAN], 1, 5, 2, 8, text(qx_cpu_vs_human_text(CONFIG_CPU_VS_HUMAN)));
   qx_option_button(&items[ITEM_BOTS], 1, 6, 2, 8, text(qx_network_bots_text(CONFIG_ALLOW_NETWORK_BOTS)));
   qx_option_button(&items[ITEM_ALGORITHM], 1, 7, 2, 8, text(qx_algorithm_text(CONFIG_ASM_ALGORITHM)));
@@ -37,7 +37,7 @@ void build(DIALOG *items) {
 }  // namespace
 
 
-int qx_cpu_vs_human_next(int value) { return value >= 0 && value < 2 ? value + 1 : 0; }
+int qx_cpu_vs_human_next(int value) { return qx_option_of(CONFIG_CPU_VS_HUMAN).next(value); }
 
 qx_text_id qx_cpu_vs_human_text(int value) {
   return value == 0 ? QX_TEXT_ADVANCED_ALWAYS : (value == 2 ? QX_TEXT_ADVANCED_NEVER : QX_TEXT_ADVANCED_RANDOM);

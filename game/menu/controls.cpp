@@ -21,12 +21,12 @@ void build(DIALOG *items) {
   qx_option_label(&items[4], 0, 0, 2, 4, qx_lang_string(QX_TEXT_CONTROLS_JOYSTICK));
   qx_option_button(&items[ITEM_JOYSTICK], 1, 0, 2, 4, qx_lang_string(qx_joystick_text(CONFIG_JOYSTICK_ON)));
   qx_option_label(&items[6], 0, 2, 1, 4, qx_lang_string(QX_TEXT_CONTROLS_MOUSE_SENSIBILITY), standard_big_button);
-  qx_option_slider(&items[7], 0, 3, 1, 4, 8, CONFIG_MOUSE_GAP, slider_mouse, &CONFIG_MOUSE_GAP, standard_big_button);
+  qx_option_slider(&items[7], 0, 3, 1, 4, CONFIG_MOUSE_GAP, slider_mouse, &CONFIG_MOUSE_GAP, standard_big_button);
 }
 
 }  // namespace
 
-int qx_joystick_next(int mode) { return mode >= 0 && mode < 3 ? mode + 1 : 0; }
+int qx_joystick_next(int mode) { return qx_option_of(CONFIG_JOYSTICK_ON).next(mode); }
 
 qx_text_id qx_joystick_text(int mode) {
   switch (mode) {

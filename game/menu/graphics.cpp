@@ -39,13 +39,13 @@ void build(DIALOG *items, int *menu_flag, int *game_flag) {
   qx_option_button(&items[ITEM_FULLSCREEN], 1, 0, 2, 10,
                    qx_lang_string(CONFIG_FULLSCREEN ? QX_TEXT_GRAPHICS_FULLSCREEN : QX_TEXT_GRAPHICS_WINDOWED));
   qx_option_label(&items[5], 0, 1, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_BRIGHTNESS));
-  qx_option_slider(&items[12], 1, 1, 2, 10, 18, CONFIG_BRIGHTNESS, slider_brightness, nullptr);
+  qx_option_slider(&items[12], 1, 1, 2, 10, CONFIG_BRIGHTNESS, slider_brightness, nullptr);
   qx_option_label(&items[6], 0, 3, 2, 10, get_menu_res_str());
-  qx_option_slider(&items[ITEM_MENU_MODE], 1, 3, 2, 10, QX_GFX_MODES - 1, CONFIG_GFX_MENU, slider_menu_res, menu_flag);
+  qx_option_slider(&items[ITEM_MENU_MODE], 1, 3, 2, 10, CONFIG_GFX_MENU, slider_menu_res, menu_flag);
   qx_option_label(&items[7], 0, 4, 2, 10, get_game_res_str());
-  qx_option_slider(&items[ITEM_GAME_MODE], 1, 4, 2, 10, QX_GFX_MODES - 1, CONFIG_GFX_GAME, slider_game_res, game_flag);
+  qx_option_slider(&items[ITEM_GAME_MODE], 1, 4, 2, 10, CONFIG_GFX_GAME, slider_game_res, game_flag);
   qx_option_label(&items[8], 0, 5, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_VIEWPORT_SIZE));
-  qx_option_slider(&items[15], 1, 5, 2, 10, 8, CONFIG_VIEWPORT_SIZE, slider_int, &CONFIG_VIEWPORT_SIZE);
+  qx_option_slider(&items[15], 1, 5, 2, 10, CONFIG_VIEWPORT_SIZE, slider_int, &CONFIG_VIEWPORT_SIZE);
   qx_option_label(&items[9], 0, 6, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_PAGE_FLIPPING));
   qx_option_button(&items[ITEM_PAGE_FLIP], 1, 6, 2, 10, on_off(CONFIG_PAGE_FLIP));
   qx_option_label(&items[10], 0, 8, 2, 10, qx_lang_string(QX_TEXT_GRAPHICS_WAVES));

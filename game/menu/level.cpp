@@ -143,7 +143,7 @@ void place_texture_slider(DIALOG *s, int tex) {
 }
 
 void min_size(int *w, int *h) {
-  const int i = CONFIG_MIN_MAP_RES < 0 ? 0 : (CONFIG_MIN_MAP_RES > 8 ? 8 : CONFIG_MIN_MAP_RES);
+  const int i = qx_option_clamped(CONFIG_MIN_MAP_RES);
   *w = MIN_MAP_RES_W[i];
   *h = MIN_MAP_RES_H[i];
 }

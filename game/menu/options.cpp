@@ -62,13 +62,13 @@ void qx_option_label(DIALOG *d, int col, int row, int columns, int rows, const c
   d->dp = const_cast<char *>(text);
 }
 
-void qx_option_slider(DIALOG *d, int col, int row, int columns, int rows, int max, int value,
+void qx_option_slider(DIALOG *d, int col, int row, int columns, int rows, const int &option,
                       int (*callback)(void *, int), void *arg, qx_grid_place grid) {
   (grid ? grid : standard_button)(d, col, row, columns, rows);
   d->proc = my_slider_proc;
   d->flags = 0;
-  d->d1 = max;
-  d->d2 = value;
+  d->d1 = qx_option_of(option).highest;
+  d->d2 = option;
   d->dp = nullptr;
   d->dp2 = reinterpret_cast<void *>(callback);
   d->dp3 = arg;

@@ -17,11 +17,12 @@ struct DIALOG;
 // a declined Quit, or the index (4 and up) of the menu's own item that closed it.
 int qx_option_step(DIALOG *items, int *focus);
 // The rows of an option menu: a place of a button grid (standard_button's by default), made a
-// label, a slider (d1 largest value, d2 value, callback with its argument) or an exit button.
+// label, a slider of a saved option (d1 the option's highest value, d2 its value, callback with
+// its argument) or an exit button.
 using qx_grid_place = void (*)(DIALOG *item, int col, int row, int columns, int rows);
 void qx_option_label(DIALOG *d, int col, int row, int columns, int rows, const char *text,
                      qx_grid_place grid = nullptr);
-void qx_option_slider(DIALOG *d, int col, int row, int columns, int rows, int max, int value,
+void qx_option_slider(DIALOG *d, int col, int row, int columns, int rows, const int &option,
                       int (*callback)(void *, int), void *arg, qx_grid_place grid = nullptr);
 void qx_option_button(DIALOG *d, int col, int row, int columns, int rows, const char *text,
                       qx_grid_place grid = nullptr);

@@ -17,9 +17,6 @@
 namespace {
 constexpr int TIME_COLUMN = 8;
 
-// A setting as an index of a table of n entries, at the nearer end when outside.
-int table_index(int v, int n) { return v < 0 ? 0 : (v >= n ? n - 1 : v); }
-
 constexpr int ITEMS = 15;
 constexpr int ITEM_TIME_LABEL = 4;
 constexpr int ITEM_CIS_LABEL = 6;
@@ -43,10 +40,10 @@ void build(DIALOG *items) {
   qx_option_label(&items[5], 0, 1, 2, 8, qx_lang_string(QX_TEXT_RULES_ARMY_SIZE));
   qx_option_label(&items[ITEM_CIS_LABEL], 0, 2, 2, 8, CIS_LABEL);
   qx_option_label(&items[ITEM_MMR_LABEL], 0, 3, 2, 8, MMR_LABEL);
-  qx_option_slider(&items[ITEM_TIME], 1, 0, 2, 8, 16, CONFIG_GAME_TIME, slider_time, &items[ITEM_TIME_LABEL]);
-  qx_option_slider(&items[ITEM_ARMY], 1, 1, 2, 8, 32, CONFIG_FIGHTER_NUMBER, slider_int, &CONFIG_FIGHTER_NUMBER);
-  qx_option_slider(&items[ITEM_CIS], 1, 2, 2, 8, 2, CONFIG_CURSOR_INCREASE_SPEED, slider_cis, &items[ITEM_CIS_LABEL]);
-  qx_option_slider(&items[ITEM_MMR], 1, 3, 2, 8, 8, CONFIG_MIN_MAP_RES, slider_mmr, &items[ITEM_MMR_LABEL]);
+  qx_option_slider(&items[ITEM_TIME], 1, 0, 2, 8, CONFIG_GAME_TIME, slider_time, &items[ITEM_TIME_LABEL]);
+  qx_option_slider(&items[ITEM_ARMY], 1, 1, 2, 8, CONFIG_FIGHTER_NUMBER, slider_int, &CONFIG_FIGHTER_NUMBER);
+  qx_option_slider(&items[ITEM_CIS], 1, 2, 2, 8, CONFIG_CURSOR_INCREASE_SPEED, slider_cis, &items[ITEM_CIS_LABEL]);
+  qx_option_slider(&items[ITEM_MMR], 1, 3, 2, 8, CONFIG_MIN_MAP_RES, slider_mmr, &items[ITEM_MMR_LABEL]);
   qx_option_button(&items[ITEM_ADVANCED], 0, 5, 1, 8, qx_lang_string(QX_TEXT_RULES_ADVANCED));
   qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(QX_TEXT_RULES_DEFAULTS));
 }
@@ -112,7 +109,7 @@ void qx_rules_time_label(char *label) {
 
 void qx_rules_set_time(int value, char *label) {
   CONFIG_GAME_TIME = value;
-  QX_CONFIG_CURRENT_RULES.game_time = value;
+  qx_config_copy_rule(CONFIG_GAME_TIME);
   start_play_time();
   qx_rules_time_label(label);
 }
@@ -125,12 +122,12 @@ void write_cis_setting(char *label) {
 
 void write_mmr_setting(char *label) {
   std::memset(label, 0, QX_MMR_LABEL_SIZE);
-  const int i = table_index(CONFIG_MIN_MAP_RES, 9);
+  const int i = qx_option_clamped(CONFIG_MIN_MAP_RES);
   std::snprintf(label, QX_MMR_LABEL_SIZE, "%s%dx%d", qx_lang_string(QX_TEXT_RULES_MIN), MIN_MAP_RES_W[i],
                 MIN_MAP_RES_H[i]);
 }
 
 void qx_rules_defaults() {
   load_default_rules();
-  QX_CONFIG_CURRENT_RULES.game_time = CONFIG_GAME_TIME;
+  qx_config_copy_rule(CONFIG_GAME_TIME);
 }

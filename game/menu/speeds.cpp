@@ -15,9 +15,9 @@
 namespace {
 
 // rate_text: "%d <text>" of 1000 / delay; none_text when the setting has no delay.
-void write_rate(char *label, const int *delays, int setting, qx_text_id rate_text, qx_text_id none_text) {
+void write_rate(char *label, const int *delays, const int &setting, qx_text_id rate_text, qx_text_id none_text) {
   std::memset(label, 0, QX_SPEED_LABEL_SIZE);
-  const int i = setting < 0 ? 0 : (setting > 8 ? 8 : setting);
+  const int i = qx_option_clamped(setting);
   if (delays[i] != 0)
     std::snprintf(label, QX_SPEED_LABEL_SIZE, "%d %s", 1000 / delays[i], qx_lang_string(rate_text));
   else
@@ -33,8 +33,8 @@ void build(DIALOG *items) {
   quick_buttons(items);
   qx_option_label(&items[4], 0, 0, 2, 2, FPS_LABEL);
   qx_option_label(&items[5], 0, 1, 2, 2, RPS_LABEL);
-  qx_option_slider(&items[6], 1, 0, 2, 2, 8, CONFIG_FRAMES_PER_SEC_LIMIT, slider_fps, &items[4]);
-  qx_option_slider(&items[7], 1, 1, 2, 2, 8, CONFIG_ROUNDS_PER_SEC_LIMIT, slider_rps, &items[5]);
+  qx_option_slider(&items[6], 1, 0, 2, 2, CONFIG_FRAMES_PER_SEC_LIMIT, slider_fps, &items[4]);
+  qx_option_slider(&items[7], 1, 1, 2, 2, CONFIG_ROUNDS_PER_SEC_LIMIT, slider_rps, &items[5]);
 }
 
 }  // namespace

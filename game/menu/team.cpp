@@ -41,7 +41,7 @@ int qx_team_choose_color(int t, int c) {
   return found == t ? -1 : found;
 }
 
-int qx_team_next_control(int type) { return type >= 0 && type < 2 ? type + 1 : 0; }
+int qx_team_next_control(int type) { return qx_option_of(CONFIG_CONTROL_TYPE[0]).next(type); }
 
 const char *qx_team_control_label(int type) {
   static constexpr qx_text_id TEXT[3] = {QX_TEXT_TEAM_OFF, QX_TEXT_TEAM_HUMAN, QX_TEXT_TEAM_CPU};

@@ -24,10 +24,13 @@ void build(DIALOG *items) {
                          &CONFIG_MUSIC_VOLUME};
   for (int k = 0; k < 5; k++) {
     qx_option_label(&items[4 + k], 0, ROW[k], 2, 8, qx_lang_string(LABEL[k]));
-    if (value[k])
-      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, 16, *value[k], slider_int, value[k]);
-    else
-      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, 16, WATER_VOLUME, slider_water, nullptr);
+    if (value[k]) {
+      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, *value[k], slider_int, value[k]);
+    } else {
+      // The menu water's slider moves the water playing now, within its option's range.
+      qx_option_slider(&items[9 + k], 1, ROW[k], 2, 8, CONFIG_WATER_VOLUME_MENU, slider_water, nullptr);
+      items[9 + k].d2 = WATER_VOLUME;
+    }
   }
 }
 

@@ -25,9 +25,9 @@ void build(DIALOG *items) {
     const int i = row - 1;
     const qx_grid_place small = standard_small_button;
     qx_option_label(&r[0], 0, row, 4, 5, qx_lang_string(ROW[i]), small);
-    qx_option_slider(&r[1], 1, row, 4, 5, 16, CONFIG_WAVE_AMPLI[i], slider_int, &CONFIG_WAVE_AMPLI[i], small);
-    qx_option_slider(&r[2], 2, row, 4, 5, 4, CONFIG_WAVE_NUMBER[i], slider_int, &CONFIG_WAVE_NUMBER[i], small);
-    qx_option_slider(&r[3], 3, row, 4, 5, 16, CONFIG_WAVE_SPEED[i], slider_int, &CONFIG_WAVE_SPEED[i], small);
+    qx_option_slider(&r[1], 1, row, 4, 5, CONFIG_WAVE_AMPLI[i], slider_int, &CONFIG_WAVE_AMPLI[i], small);
+    qx_option_slider(&r[2], 2, row, 4, 5, CONFIG_WAVE_NUMBER[i], slider_int, &CONFIG_WAVE_NUMBER[i], small);
+    qx_option_slider(&r[3], 3, row, 4, 5, CONFIG_WAVE_SPEED[i], slider_int, &CONFIG_WAVE_SPEED[i], small);
   }
 }
 
