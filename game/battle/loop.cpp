@@ -3,8 +3,6 @@
 // team was eliminated.
 #include <allegro.h>
 
-#include <algorithm>
-
 #include "game/battle/army.h"
 #include "game/battle/battle.h"
 #include "game/battle/cpu.h"
@@ -19,8 +17,6 @@ namespace {
 
 // Profile slots of the loop's figures.
 constexpr int PROFILE_DRAW = 2, PROFILE_FLIP = 3, PROFILE_FRAME = 4;
-
-int limit_index(int setting) { return std::clamp(setting, 0, 8); }
 
 void drain_typed_keys() {
   if (CURSOR_KEYS.typed_key == nullptr) return;
@@ -39,8 +35,8 @@ int blank_round() { return QX_BATTLE_DISPLAY.show_start != nullptr ? QX_BATTLE_D
 
 int qx_battle_frame(qx_battle_pace *pace) {
   const qx_battle_display &d = QX_BATTLE_DISPLAY;
-  const int round_period = LOGIC_DELAY_MIN[limit_index(CONFIG_ROUNDS_PER_SEC_LIMIT)];
-  const int frame_period = DISPLAY_DELAY_MIN[limit_index(CONFIG_FRAMES_PER_SEC_LIMIT)];
+  const int round_period = LOGIC_DELAY_MIN[qx_option_clamped(CONFIG_ROUNDS_PER_SEC_LIMIT)];
+  const int frame_period = DISPLAY_DELAY_MIN[qx_option_clamped(CONFIG_FRAMES_PER_SEC_LIMIT)];
   start_profile(PROFILE_FRAME);
   int rounds = 0;
   do {

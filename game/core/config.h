@@ -228,12 +228,27 @@ inline constexpr qx_option QX_OPTIONS[] = {
     qx_int_option("TSL_ADVERTISING_DONE", CONFIG_TSL_ADVERTISING_DONE, 0, 0, 1),
 };
 
-// The option bound to an int global or to an element of an int array option. A global that is
-// no option fails the compile where the lookup is a constant, and stops the program elsewhere.
+// The option bound to an int global or to an element of an int array option; a global that is
+// no option stops the program (in config.cpp, where the globals are defined, the compile).
 constexpr const qx_option &qx_option_of(const int &global) {
   for (const qx_option &o : QX_OPTIONS)
     for (int i = 0; o.value != nullptr && i < o.count; i++)
       if (&o.value[i] == &global) return o;
+  std::abort();
+}
+
+constexpr bool qx_same_text(const char *a, const char *b) {
+  for (; *a && *a == *b; a++, b++) {
+  }
+  return *a == *b;
+}
+
+// The option of that key, or of that section for an array: for compile-time checks outside
+// config.cpp, where some builds (the undefined-behaviour sanitizer's) take no address of another
+// module's global for a constant.
+constexpr const qx_option &qx_option_named(const char *name) {
+  for (const qx_option &o : QX_OPTIONS)
+    if (qx_same_text(o.key ? o.key : o.section, name)) return o;
   std::abort();
 }
 

@@ -57,7 +57,8 @@ unsigned char &cell(BITMAP *b, int x, int y) { return b->line[y][x]; }
 
 int qx_map_size_ok(int w, int h) {
   if (w < 1 || h < 1 || w > QX_MAP_MAX_SIDE || h > QX_MAP_MAX_SIDE) return 0;
-  const int64_t z = zoom_for(w, h, MIN_MAP_RES_W[8], MIN_MAP_RES_H[8]);
+  const int largest = qx_option_of(CONFIG_MIN_MAP_RES).highest;
+  const int64_t z = zoom_for(w, h, MIN_MAP_RES_W[largest], MIN_MAP_RES_H[largest]);
   return int64_t(w) * z * int64_t(h) * z <= QX_MAP_MAX_AREA ? 1 : 0;
 }
 

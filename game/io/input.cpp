@@ -223,7 +223,7 @@ void my_poll_joystick() {
 }
 
 void qx_mouse_reset_control() {
-  const int setting = CONFIG_MOUSE_GAP < 0 ? 0 : CONFIG_MOUSE_GAP > 8 ? 8 : CONFIG_MOUSE_GAP;
+  const int setting = qx_option_clamped(CONFIG_MOUSE_GAP);
   const int g = (8 - setting) * (8 - setting) + 2;
   MOUSE_CONTROL_GAP = g;
   int rx = mouse_x, ry = mouse_y;

@@ -18,6 +18,11 @@ const int SOUND_VOLUME_VALUES[QX_VOLUME_STEPS] = {0,  8,  10, 13,  16,  20,  25,
                                                   51, 64, 81, 101, 128, 161, 204, 255};
 const int MUSIC_VOLUME_VALUES[QX_VOLUME_STEPS] = {0,   16,  32,  48,  64,  80,  96,  112, 128,
                                                   144, 160, 176, 192, 208, 224, 240, 255};
+static_assert(qx_one_entry_a_value(SOUND_VOLUME_VALUES, qx_option_named("SFX_VOLUME")) &&
+              qx_one_entry_a_value(SOUND_VOLUME_VALUES, qx_option_named("CLICK_VOLUME")) &&
+              qx_one_entry_a_value(SOUND_VOLUME_VALUES, qx_option_named("WATER_VOLUME_MENU")) &&
+              qx_one_entry_a_value(SOUND_VOLUME_VALUES, qx_option_named("WATER_VOLUME_GAME")) &&
+              qx_one_entry_a_value(MUSIC_VOLUME_VALUES, qx_option_named("MUSIC_VOLUME")));
 std::atomic<int> WATER_VOLUME{0};
 uint32_t HASARD_VALUE[QX_HASARD_SIZE];
 int HASARD_INDEX = 0;

@@ -13,6 +13,8 @@ using lookup_fn = const char *(*)(int);
 constexpr lookup_fn LOOKUP[QX_LANG_NUMBER] = {qx_langen_string, qx_langfr_string,
                                               qx_langde_string, qx_langdk_string,
                                               qx_langpl_string};
+// The language option: -1 automatic, or one of the tables.
+static_assert(qx_option_named("LANGUAGE").highest == QX_LANG_NUMBER - 1);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include <allegro.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -92,7 +91,7 @@ int qx_capture_dump_game() {
 
 int qx_capture_dump_menu() {
   const int now = get_ticker();
-  const int delay = DISPLAY_DELAY_MIN[std::clamp(CONFIG_FRAMES_PER_SEC_LIMIT, 0, 8)];
+  const int delay = DISPLAY_DELAY_MIN[qx_option_clamped(CONFIG_FRAMES_PER_SEC_LIMIT)];
   if (ticker_diff(now, CAPTURE_LAST_MENU) >= delay) {
     CAPTURE_LAST_MENU = now;
     if (QX_CAPTURE_MODE) qx_capture_dump_game();

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include "game/core/config.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
 #include "game/data/dat.h"
@@ -16,6 +17,8 @@ const int GFX_MODE_TYPE_FULLSCREEN[QX_GFX_MODES] = {GFX_AUTODETECT_FULLSCREEN, G
 const int GFX_MODE_TYPE_WINDOWED[QX_GFX_MODES] = {GFX_AUTODETECT_WINDOWED, GFX_AUTODETECT_WINDOWED,
                                                   GFX_AUTODETECT_WINDOWED, GFX_AUTODETECT_WINDOWED,
                                                   GFX_AUTODETECT_WINDOWED};
+static_assert(qx_one_entry_a_value(GFX_MODE_W, qx_option_named("GFX_GAME")) &&
+              qx_one_entry_a_value(GFX_MODE_W, qx_option_named("GFX_MENU")));
 
 BITMAP *QX_SCREEN = nullptr;
 int QX_SCREEN_W = 0;

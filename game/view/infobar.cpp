@@ -38,7 +38,10 @@ constexpr int SEPARATOR_COLOR = 17;
 enum { BAR_TOP, BAR_RIGHT, BAR_BOTTOM, BAR_LEFT };
 
 // 0-7 (a file may hold anything: the default edge then); bit 4 hides the bar.
-int bar_setting() { return CONFIG_INFO_BAR >= 0 && CONFIG_INFO_BAR <= 7 ? CONFIG_INFO_BAR : 1; }
+int bar_setting() {
+  const qx_option &bar = qx_option_of(CONFIG_INFO_BAR);
+  return bar.clamp(CONFIG_INFO_BAR) == CONFIG_INFO_BAR ? CONFIG_INFO_BAR : bar.def[0];
+}
 int bar_edge() { return bar_setting() & 3; }
 bool bar_hidden() { return (bar_setting() & 4) != 0; }
 bool horizontal(int edge) { return edge == BAR_TOP || edge == BAR_BOTTOM; }

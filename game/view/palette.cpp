@@ -15,6 +15,7 @@
 namespace {
 
 const float PLAIN_HUE[QX_TEAM_COLORS] = {0, 20, 40, 70, 110, 150, 180, 210, 240, 270, 300, 330};
+static_assert(qx_one_entry_a_value(PLAIN_HUE, qx_option_named("TEAM_COLOR")));
 const float PLAIN_SATURATION[10] = {1.0f, 0.7f, 0.4f, 1.0f, 0.5f, 1.0f, 0.5f, 1.0f, 0.5f, 1.0f};
 const float PLAIN_VALUE[10] = {1.0f, 1.0f, 1.0f, 0.8f, 0.8f, 0.6f, 0.6f, 0.3f, 0.3f, 0.1f};
 constexpr int PLAIN_GREY_FIRST = 120;

@@ -34,10 +34,10 @@ int WAVE_ACC[QX_WAVE_MAX_W];
 
 enum { WAVE_WX, WAVE_HY, WAVE_WY, WAVE_HX };
 
-// Settings from an edited file may be anything: waves 0-4, amplitude and speed 0-16.
-int waves_of(int c) { return std::clamp(CONFIG_WAVE_NUMBER[c], 0, 4); }
-int ampli_of(int c) { return std::clamp(CONFIG_WAVE_AMPLI[c], 0, 16); }
-int speed_of(int c) { return std::clamp(CONFIG_WAVE_SPEED[c], 0, 16); }
+// Settings are used only within their options' ranges, whatever set them.
+int waves_of(int c) { return qx_option_clamped(CONFIG_WAVE_NUMBER[c]); }
+int ampli_of(int c) { return qx_option_clamped(CONFIG_WAVE_AMPLI[c]); }
+int speed_of(int c) { return qx_option_clamped(CONFIG_WAVE_SPEED[c]); }
 
 int to_int(int64_t v) { return static_cast<int>(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
 
