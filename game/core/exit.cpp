@@ -137,7 +137,7 @@ void disp_common_memory_message() {
          "Try \"qx -mem n\" where 'n' is the number of Mb to be allocated by Ondrel",
          "to do all his calculus. The lower it is, the safer it is in general, but you",
          "won't be able to play with all the levels if 'n' is too small.",
-         "'n' can range from 1 to 32, default is 8.", "",
+         "'n' can range from 1 to 128, default is 8.", "",
          "If you run Ondrel from Windows, try and give it more DPMI memory.", "",
          "Try \"qx -noback\" to skip background image loading.", "Try \"qx -notex\" to skip texture loading.",
          "Try \"qx -nowater\" to skip water sounds loading.", "Try \"qx -nosfx\" to skip sound fx loading.", "",

@@ -65,7 +65,8 @@ TEST(legal_block, tag_version_and_build_stamp) {
   EXPECT_EQ(lines[4].rfind("Copyright", 0), 0u);
 }
 
-// The sizes that the memory advice names are the command line's.
+// The sizes that the memory advice names are the command line's: its default, and the bounds
+// of what -mem takes (a size past either end is brought to it).
 TEST(memory_advice, names_the_default_size_and_sizes_that_mem_takes) {
   const std::string advice = captured(disp_common_memory_message);
   std::smatch m;
@@ -77,6 +78,10 @@ TEST(memory_advice, names_the_default_size_and_sizes_that_mem_takes) {
     start_with("-mem " + m[i].str());
     EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[i]));
   }
+  start_with("-mem 0");
+  EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[1]));
+  start_with("-mem 100000");
+  EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[2]));
   qx_cmdline_reset();
 }
 
