@@ -58,42 +58,123 @@ namespace {
 
 std::string reason(const char *what) { return std::string(what) + ": " + std::strerror(errno); }
 
-}  // namespace
-
-int qx_plat_read_file(const char *path, std::string &out, std::size_t max_bytes, std::string &error) {
-  out.clear();
-  // Non-blocking, so that a pipe at the path cannot stall the open; no link followed.
-  int fd = path ? open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+// Opens a regular file for reading without waiting: a pipe or a device at the path is opened
+// non-blocking (so the open itself cannot stall) and refused on what fstat says of the open
+// descriptor; a regular file then reads as usual. The descriptor, or -1 with errno_out set
+// (ENOENT: no such file) and error telling why.
+int open_regular(const char *path, qx_plat_links links, std::string &error, int &errno_out, struct stat &st) {
+  errno_out = 0;
+  const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | (links == QX_PLAT_NO_LINKS ? O_NOFOLLOW : 0);
+  const int fd = path ? open(path, flags) : -1;
   if (fd < 0) {
-    if (errno == ENOENT) return 0;
-    error = errno == ELOOP ? "a link, not a regular file" : reason("can't open");
+    errno_out = path ? errno : ENOENT;
+    error = errno_out == ELOOP && links == QX_PLAT_NO_LINKS ? "a link, not a regular file" : reason("can't open");
     return -1;
   }
-  struct stat st;
   if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     close(fd);
+    errno_out = EINVAL;
     error = "not a regular file";
     return -1;
   }
+  const int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  return fd;
+}
+
+// Appends what is left of the file to out; -2 past max_bytes, -1 on a read error.
+int read_rest(int fd, std::string &out, std::size_t max_bytes, std::string &error) {
   char chunk[65536];
   for (;;) {
-    ssize_t got = read(fd, chunk, sizeof chunk);
+    const ssize_t got = read(fd, chunk, sizeof chunk);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) {
       error = reason("can't read");
-      close(fd);
       return -1;
     }
-    if (got == 0) break;
+    if (got == 0) return 1;
     if (out.size() + static_cast<std::size_t>(got) > max_bytes) {
       error = "too large";
-      close(fd);
-      return -1;
+      return -2;
     }
     out.append(chunk, static_cast<std::size_t>(got));
   }
+}
+
+}  // namespace
+
+int qx_plat_read_file(const char *path, std::string &out, std::size_t max_bytes, std::string &error,
+                      qx_plat_links links) {
+  out.clear();
+  struct stat st;
+  int e;
+  const int fd = open_regular(path, links, error, e, st);
+  if (fd < 0) return e == ENOENT ? 0 : -1;
+  int r;
+  if (static_cast<std::uint64_t>(st.st_size) > max_bytes) {
+    error = "too large";
+    r = -2;
+  } else {
+    r = read_rest(fd, out, max_bytes, error);
+  }
   close(fd);
+  if (r != 1) out.clear();
+  return r;
+}
+
+int qx_plat_read_file_tail(const char *path, std::string &out, std::size_t max_bytes, std::string &error) {
+  out.clear();
+  struct stat st;
+  int e;
+  const int fd = open_regular(path, QX_PLAT_FOLLOW_LINKS, error, e, st);
+  if (fd < 0) return e == ENOENT ? 0 : -1;
+  const off_t from = static_cast<std::uint64_t>(st.st_size) > max_bytes ? st.st_size - static_cast<off_t>(max_bytes) : 0;
+  int r = lseek(fd, from, SEEK_SET) == from ? 1 : -1;
+  if (r < 0) error = reason("can't seek");
+  // A file that grew meanwhile: its first max_bytes from there.
+  if (r == 1) r = read_rest(fd, out, max_bytes, error) == -1 ? -1 : 1;
+  close(fd);
+  if (r != 1) out.clear();
+  return r;
+}
+
+int qx_plat_held_file::hold(const char *path, std::string &error) {
+  release();
+  struct stat st;
+  int e;
+  const int fd = open_regular(path, QX_PLAT_FOLLOW_LINKS, error, e, st);
+  if (fd < 0) return e == ENOENT ? 0 : -1;
+  // The name through the descriptor opens the same file again; without /proc only the path is
+  // left, checked just now.
+  char name[64];
+  std::snprintf(name, sizeof name, "/proc/self/fd/%d", fd);
+  struct stat again;
+  const bool same = stat(name, &again) == 0 && again.st_dev == st.st_dev && again.st_ino == st.st_ino;
+  fd_ = fd;
+  name_ = same ? name : path;
   return 1;
+}
+
+void qx_plat_held_file::release() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  name_.clear();
+}
+
+std::FILE *qx_plat_open_for_writing(const char *path) {
+  // Not emptied before it is known to be a regular file: O_TRUNC would act on whatever is there.
+  const int fd = path ? open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666) : -1;
+  if (fd < 0) return nullptr;
+  struct stat st;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ftruncate(fd, 0) != 0) {
+    close(fd);
+    return nullptr;
+  }
+  const int fl = fcntl(fd, F_GETFL);
+  if (fl >= 0) fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+  std::FILE *f = fdopen(fd, "w");
+  if (f == nullptr) close(fd);
+  return f;
 }
 
 int qx_plat_write_file_atomic(const char *path, const void *data, std::size_t size, std::string &error) {

@@ -1,6 +1,7 @@
 // Our Linux layer: the few operating-system services the game needs.
 #pragma once
 #include <cstddef>
+#include <cstdio>
 #include <string>
 
 // Sleeps for about ms milliseconds (nothing for ms <= 0).
@@ -27,9 +28,42 @@ double qx_plat_load_average();
 // folder of user files would block or mislead the readers.
 int qx_plat_is_regular_file(const char *path);
 
-// Reads a whole regular file of at most max_bytes without following a link at the path.
-// 1 read, 0 no such file, -1 refused or failed (error tells why).
-int qx_plat_read_file(const char *path, std::string &out, std::size_t max_bytes, std::string &error);
+// Whether a link at the path of a file that is read is followed or refused.
+enum qx_plat_links { QX_PLAT_NO_LINKS, QX_PLAT_FOLLOW_LINKS };
+
+// Reads a whole regular file of at most max_bytes. The open never waits (a pipe or a device at
+// the path is refused, not waited on), and the file is judged on what was opened, so nothing put
+// at the path meanwhile is read. 1 read, 0 no such file, -2 larger than max_bytes, -1 refused or
+// failed (error tells why).
+int qx_plat_read_file(const char *path, std::string &out, std::size_t max_bytes, std::string &error,
+                      qx_plat_links links = QX_PLAT_NO_LINKS);
+// The same for the last max_bytes bytes of the file (all of a smaller one), links followed; never -2.
+int qx_plat_read_file_tail(const char *path, std::string &out, std::size_t max_bytes, std::string &error);
+
+// A regular file held open for the library's loaders, which take a file name: opened as
+// qx_plat_read_file opens (links followed), and named through its descriptor, so that every open
+// of name() reaches this very file whatever becomes of the path meanwhile.
+class qx_plat_held_file {
+ public:
+  qx_plat_held_file() = default;
+  qx_plat_held_file(const qx_plat_held_file &) = delete;
+  qx_plat_held_file &operator=(const qx_plat_held_file &) = delete;
+  ~qx_plat_held_file() { release(); }
+  // 1 held, 0 no such file, -1 refused or failed (error tells why). A file held before is released.
+  int hold(const char *path, std::string &error);
+  // The name to hand to the library; empty while nothing is held.
+  const char *name() const { return name_.c_str(); }
+  void release();
+
+ private:
+  int fd_ = -1;
+  std::string name_;
+};
+
+// Creates or empties a regular file for writing, as fopen(path, "w") does, but never waits: a pipe
+// (which would block the open until it has a reader) or anything but a regular file at the path
+// gives NULL.
+std::FILE *qx_plat_open_for_writing(const char *path);
 
 // Replaces the regular file at path (or creates it) with the bytes, owner-only: written to a
 // temporary file beside it, flushed to the disk and renamed over it, so that the old file stays

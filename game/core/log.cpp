@@ -4,6 +4,7 @@
 
 #include "game/core/cmdline.h"
 #include "game/core/thread.h"
+#include "platform/plat.h"
 
 int QX_LOG_BEEP = 1;
 
@@ -38,8 +39,9 @@ void write_int(int n, const char *end) {
 void log_init() {
   qx_mutex_lock(&LOG_MUTEX);
   if (QX_LOG_FILE == nullptr) {
-    QX_LOG_FILE = std::fopen(STARTUP_LOG_PATH, "w");
-    if (QX_LOG_FILE == nullptr) QX_LOG_FILE = std::fopen("qxlog.txt", "w");
+    // A pipe or a device in place of the log would block the start or stall every line.
+    QX_LOG_FILE = qx_plat_open_for_writing(STARTUP_LOG_PATH);
+    if (QX_LOG_FILE == nullptr) QX_LOG_FILE = qx_plat_open_for_writing("qxlog.txt");
   }
   flush_both();
   qx_mutex_unlock(&LOG_MUTEX);

@@ -71,8 +71,10 @@ struct nested {
   std::vector<DATAFILE *> entries;
 };
 
-// The data file's structure, checked once per load_dat before the library may read any of it.
+// The data file's structure, checked once per load_dat before the library may read any of it;
+// and the file itself, held open while it is read, so that what was checked is what is loaded.
 qx_dat_check DAT_CHECK;
+qx_plat_held_file DATA_FILE;
 // The nested objects that the tables point into, kept until qx_dat_free; and how many pieces of
 // MIDI_MUSIC are theirs (the custom ones after them are loaded one by one).
 // A plain array, not a vector: it must still hold them when the leak check runs at exit.
@@ -100,7 +102,7 @@ RGB palette_entry(const RGB &c) {
 bool read_nested(const char *name, nested &out) {
   out = nested{};
   if (!qx_dat_check_object_ok(DAT_CHECK, name)) return false;
-  DATAFILE *object = load_datafile_object(STARTUP_DAT_PATH, name);
+  DATAFILE *object = load_datafile_object(DATA_FILE.name(), name);
   if (object == nullptr) return false;
   if (object->type != DAT_FILE || object->dat == nullptr) {
     unload_datafile_object(object);
@@ -368,8 +370,14 @@ int load_dat() {
   log_print_str(STARTUP_DAT_PATH);
   log_print_str("\"");
   display_success(1);
-  DAT_CHECK = qx_dat_check_file(STARTUP_DAT_PATH);
-  if (!DAT_CHECK.readable) log_println_str("Error: the data file is missing or no data file!");
+  std::string why;
+  const int held = DATA_FILE.hold(STARTUP_DAT_PATH, why);
+  DAT_CHECK = held == 1 ? qx_dat_check_file(DATA_FILE.name()) : qx_dat_check{};
+  if (held < 0) {
+    log_println_str(("Error: the data file can't be read: " + why).c_str());
+  } else if (!DAT_CHECK.readable) {
+    log_println_str("Error: the data file is missing or no data file!");
+  }
 
   step("Loading fonts");
   const bool fonts = report(load_fonts(), "font_dat", -1);
@@ -423,6 +431,7 @@ int load_dat() {
     step("Loading midi music");
     optional_done(load_music(), "music_dat", -1, LOADED_MUSIC, result);
   }
+  DATA_FILE.release();
   return result;
 }
 

@@ -7,6 +7,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "platform/plat.h"
 
 namespace {
 
@@ -559,26 +562,68 @@ bool pcx_ok(const unsigned char *b, std::size_t n) {
 
 }  // namespace
 
-int qx_picture_header_ok(const char *file) {
-  if (file == nullptr) return 0;
-  const char *ext = get_extension(file);
-  // The library's LBM loader writes colour maps and rows wherever a damaged file says: not taken.
-  if (ustricmp(ext, "lbm") == 0) return 0;
-  const bool bmp = ustricmp(ext, "bmp") == 0, tga = ustricmp(ext, "tga") == 0, pcx = ustricmp(ext, "pcx") == 0;
-  if (!bmp && !tga && !pcx) return 1;
-  unsigned char head[128] = {};
-  PACKFILE *f = pack_fopen(file, F_READ);
-  if (f == nullptr) return 1;  // the library's loader fails on it in the same way
-  long got = pack_fread(head, sizeof head, f);
-  pack_fclose(f);
-  const std::size_t n = got > 0 ? static_cast<std::size_t>(got) : 0;
-  return (bmp ? bmp_ok(head, n) : tga ? tga_ok(head, n, file_size_ex(file)) : pcx_ok(head, n)) ? 1 : 0;
+namespace {
+
+enum picture_format { PICTURE_OTHER, PICTURE_LBM, PICTURE_BMP, PICTURE_TGA, PICTURE_PCX };
+
+// The format the library's loader would take for the name, by its extension.
+picture_format format_of(const char *name) {
+  const char *ext = get_extension(name);
+  if (ustricmp(ext, "lbm") == 0) return PICTURE_LBM;
+  if (ustricmp(ext, "bmp") == 0) return PICTURE_BMP;
+  if (ustricmp(ext, "tga") == 0) return PICTURE_TGA;
+  if (ustricmp(ext, "pcx") == 0) return PICTURE_PCX;
+  return PICTURE_OTHER;
 }
 
-BITMAP *qx_load_picture(const char *file, RGB *pal) {
-  if (!qx_picture_header_ok(file)) return nullptr;
+bool header_ok(picture_format format, const unsigned char *data, std::size_t size) {
+  const std::size_t n = std::min<std::size_t>(size, 128);
+  switch (format) {
+    // The library's LBM loader writes colour maps and rows wherever a damaged file says: not taken.
+    case PICTURE_LBM: return false;
+    case PICTURE_BMP: return bmp_ok(data, n);
+    case PICTURE_TGA: return tga_ok(data, n, size);
+    case PICTURE_PCX: return pcx_ok(data, n);
+    case PICTURE_OTHER: break;
+  }
+  return true;
+}
+
+}  // namespace
+
+int qx_picture_header_ok(const char *file) {
+  if (file == nullptr) return 0;
+  std::string bytes, error;
+  const int got = qx_plat_read_file(file, bytes, QX_PICTURE_MAX_BYTES, error, QX_PLAT_FOLLOW_LINKS);
+  if (got == 0) return 1;  // the loader fails on it in the same way
+  if (got < 0) return 0;
+  return header_ok(format_of(file), reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size()) ? 1 : 0;
+}
+
+BITMAP *qx_load_picture_bytes(const char *name, const unsigned char *data, std::size_t size, RGB *pal) {
+  if (name == nullptr || data == nullptr) return nullptr;
+  const picture_format format = format_of(name);
+  if (!header_ok(format, data, size)) return nullptr;
+  BITMAP *(*load)(PACKFILE *, RGB *) = format == PICTURE_BMP ? load_bmp_pf
+                                       : format == PICTURE_TGA ? load_tga_pf
+                                       : format == PICTURE_PCX ? load_pcx_pf
+                                                               : nullptr;
+  if (load == nullptr) return nullptr;
   // The loaders fill only the entries a file holds (a short colour table, a PCX without its
   // 256-colour block): the rest is black, so the result depends on the file alone.
   if (pal) for (int i = 0; i < PAL_SIZE; i++) pal[i] = RGB{0, 0, 0, 0};
-  return load_bitmap(file, pal);
+  memory_file m{data, size, 0};
+  PACKFILE *f = pack_fopen_vtable(&MEMORY_VTABLE, &m);
+  if (f == nullptr) return nullptr;
+  PALETTE unused;
+  BITMAP *picture = load(f, pal ? pal : unused);
+  pack_fclose(f);
+  return picture;
+}
+
+BITMAP *qx_load_picture(const char *file, RGB *pal) {
+  std::string bytes, error;
+  if (file == nullptr || qx_plat_read_file(file, bytes, QX_PICTURE_MAX_BYTES, error, QX_PLAT_FOLLOW_LINKS) != 1)
+    return nullptr;
+  return qx_load_picture_bytes(file, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), pal);
 }

@@ -49,6 +49,9 @@ struct BITMAP;
 struct RGB;
 // The largest picture side that a map or a texture can use.
 constexpr int QX_PICTURE_MAX_SIDE = 2048;
+// The largest picture file that is read: one of the largest side in true colour, packed as PCX
+// at its worst (each byte doubled), with room for its headers and palette.
+constexpr std::size_t QX_PICTURE_MAX_BYTES = std::size_t(QX_PICTURE_MAX_SIDE) * QX_PICTURE_MAX_SIDE * 3 * 2 + (64 << 10);
 // A picture file through the library's load_bitmap, after a look at the header of the formats
 // whose loaders trust it: a BMP, PCX or TGA (chosen by the file's extension, as the library does)
 // whose colour table does not fit its 256 entries, whose sizes are empty, negative or larger
@@ -56,6 +59,11 @@ constexpr int QX_PICTURE_MAX_SIDE = 2048;
 // packed (the BMP and TGA decoders write past their rows) is refused with NULL, and so is every
 // LBM file (that loader cannot be made safe from outside). The palette (256 entries) starts
 // black, so entries the file does not give are black.
+// The file is read whole first, as a regular file of at most QX_PICTURE_MAX_BYTES that is opened
+// without waiting (a pipe or a device at its name is refused).
 BITMAP *qx_load_picture(const char *file, RGB *pal);
-// 1 when the file's header passes that look (files of other extensions always do).
+// The same for a file's bytes in memory; name gives the extension.
+BITMAP *qx_load_picture_bytes(const char *name, const unsigned char *data, std::size_t size, RGB *pal);
+// 1 when the file's header passes that look (files of other extensions, and missing ones, always
+// do; a file that is not read is refused).
 int qx_picture_header_ok(const char *file);

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "game/core/cmdline.h"
@@ -13,6 +12,7 @@
 #include "game/core/log.h"
 #include "game/data/datcheck.h"
 #include "game/data/map.h"
+#include "platform/plat.h"
 #include "platform/plat_proc.h"
 
 int QX_RANDOM_TIME_LIMIT = QX_RANDOM_TIME_LIMIT_DEFAULT;
@@ -42,13 +42,8 @@ struct failure {
 
 // The last line that the generator wrote, cut short and made printable; empty when none.
 std::string last_output_line(const std::string &path) {
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  if (!in) return "";
-  const std::streamoff end = in.tellg();
-  const std::streamoff from = end > std::streamoff(OUTPUT_TAIL) ? end - std::streamoff(OUTPUT_TAIL) : 0;
-  in.seekg(from);
-  std::string tail(static_cast<std::size_t>(end - from), '\0');
-  in.read(&tail[0], static_cast<std::streamsize>(tail.size()));
+  std::string tail, error;
+  if (qx_plat_read_file_tail(path.c_str(), tail, OUTPUT_TAIL, error) != 1) return "";
   while (!tail.empty() && (tail.back() == '\n' || tail.back() == '\r')) tail.pop_back();
   const std::size_t newline = tail.find_last_of('\n');
   std::string line = tail.substr(newline == std::string::npos ? 0 : newline + 1);
@@ -75,15 +70,23 @@ void explain_run(const qx_exec_outcome &o, const std::string &output, failure &w
   if (!said.empty()) why.add("the map generator said", said.c_str());
 }
 
-// The generator's picture, or NULL with the reason noted.
+// The generator's picture, or NULL with the reason noted. Whatever the generator left at the
+// name (a pipe, a device, a link to one) is only read when it is a regular file.
 BITMAP *load_generated(const char *file, failure &why) {
-  if (!exists(file)) {
+  std::string bytes, error;
+  const int got = qx_plat_read_file(file, bytes, QX_PICTURE_MAX_BYTES, error);
+  if (got == 0) {
     why.add("the map generator wrote no map file");
+    return nullptr;
+  }
+  if (got < 0) {
+    why.add("the map generator's file can't be read", error.c_str());
     return nullptr;
   }
   // Its own palette does not count: the generator draws walls as 0 and free space as 255.
   PALETTE unused;
-  BITMAP *picture = qx_load_picture(file, unused);
+  BITMAP *picture =
+      qx_load_picture_bytes(file, reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(), unused);
   if (picture == nullptr) why.add("the map generator's file is no picture that the game reads");
   return picture;
 }

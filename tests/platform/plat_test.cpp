@@ -1,7 +1,9 @@
 #include "platform/plat.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdio>
@@ -44,7 +46,93 @@ TEST(regular_files, only_regular_files_count_and_are_read) {
     EXPECT_EQ(qx_plat_read_file(bad.c_str(), out, 100, error), -1) << bad;
     EXPECT_FALSE(error.empty()) << bad;
   }
-  EXPECT_EQ(qx_plat_read_file(file.c_str(), out, 4, error), -1) << "larger than allowed";
+  EXPECT_EQ(qx_plat_read_file(file.c_str(), out, 4, error), -2) << "larger than allowed";
+  EXPECT_EQ(error, "too large");
+  EXPECT_EQ(out, "");
+}
+
+// Files read by name never block the reader, whatever is put at the name: a pipe (with or without
+// a writer), a device, a link to either; links are followed only when asked.
+TEST(regular_files, reads_that_cannot_block) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("a.txt"), pipe = dir.file("pipe"), fed = dir.file("fed pipe");
+  qx_write_file(file, "hello, world");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  ASSERT_EQ(mkfifo(fed.c_str(), 0600), 0);
+  // A pipe that has a writer and bytes waiting opens at once even for a blocking reader.
+  const int writer = open(fed.c_str(), O_RDWR | O_NONBLOCK);
+  ASSERT_GE(writer, 0);
+  ASSERT_EQ(write(writer, "BM", 2), 2);
+  fs::create_symlink(file, dir.file("to file"));
+  fs::create_symlink(pipe, dir.file("to pipe"));
+  fs::create_symlink("/dev/zero", dir.file("to zero"));
+  qx_hang_guard guard("a read of a pipe or a device");
+  struct {
+    const char *name;
+    qx_plat_links links;
+    int result;
+  } cases[] = {
+      {"a.txt", QX_PLAT_NO_LINKS, 1},      {"to file", QX_PLAT_FOLLOW_LINKS, 1}, {"to file", QX_PLAT_NO_LINKS, -1},
+      {"pipe", QX_PLAT_FOLLOW_LINKS, -1},  {"fed pipe", QX_PLAT_FOLLOW_LINKS, -1}, {"to pipe", QX_PLAT_FOLLOW_LINKS, -1},
+      {"to zero", QX_PLAT_FOLLOW_LINKS, -1}, {"missing", QX_PLAT_FOLLOW_LINKS, 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir.file(c.name);
+    std::string out, error;
+    EXPECT_EQ(qx_plat_read_file(path.c_str(), out, 100, error, c.links), c.result) << error;
+    EXPECT_EQ(out, c.result == 1 ? "hello, world" : "");
+    if (c.links == QX_PLAT_FOLLOW_LINKS) {
+      EXPECT_EQ(qx_plat_read_file_tail(path.c_str(), out, 5, error), c.result) << error;
+      EXPECT_EQ(out, c.result == 1 ? "world" : "");
+      qx_plat_held_file held;
+      EXPECT_EQ(held.hold(path.c_str(), error), c.result) << error;
+      EXPECT_EQ(std::string(held.name()).empty(), c.result != 1);
+    }
+    EXPECT_EQ(c.result != 1, !error.empty()) << error;
+  }
+  close(writer);
+}
+
+// The name of a held file reaches the file that was checked, whatever is put at its path later.
+TEST(regular_files, a_held_file_stays_the_one_checked) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("data.dat");
+  qx_write_file(file, "checked");
+  qx_plat_held_file held;
+  std::string error;
+  ASSERT_EQ(held.hold(file.c_str(), error), 1) << error;
+  fs::remove(file);
+  ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+  EXPECT_EQ(qx_read_file(held.name()), "checked");
+  held.release();
+  EXPECT_STREQ(held.name(), "");
+}
+
+// A file opened for writing by name: created or emptied when regular, refused at once otherwise
+// (a pipe without a reader would block the open, one with a reader every line).
+TEST(regular_files, opened_for_writing_without_waiting) {
+  qx_temp_dir dir;
+  const std::string file = dir.file("log.txt"), pipe = dir.file("pipe");
+  qx_write_file(file, "an older, longer text");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  qx_hang_guard guard("a pipe opened for writing");
+  for (const std::string &path : {file, dir.file("new.txt")}) {
+    std::FILE *f = qx_plat_open_for_writing(path.c_str());
+    ASSERT_NE(f, nullptr) << path;
+    std::fputs("new", f);
+    std::fclose(f);
+    EXPECT_EQ(qx_read_file(path), "new");
+  }
+  EXPECT_EQ(qx_plat_open_for_writing(pipe.c_str()), nullptr);
+  EXPECT_EQ(qx_plat_open_for_writing(dir.path.c_str()), nullptr);
+  EXPECT_EQ(qx_plat_open_for_writing(dir.file("no dir/log.txt").c_str()), nullptr);
+  // With a reader on the pipe the open itself would not wait; it is refused all the same.
+  const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(qx_plat_open_for_writing(pipe.c_str()), nullptr);
+  close(reader);
+  EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
 TEST(atomic_write, replaces_a_regular_file_owner_only_and_refuses_the_rest) {

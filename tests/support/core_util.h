@@ -6,9 +6,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -66,3 +69,35 @@ inline bool qx_process_gone(const std::string &pid) {
   }
   return false;
 }
+
+// Ends the test program with a failure when its scope has not ended after ms: for a call that
+// would otherwise block for ever (a pipe opened for reading), which no bound of the test can end.
+class qx_hang_guard {
+ public:
+  explicit qx_hang_guard(std::string what, int ms = 30000) : what_(std::move(what)) {
+    watcher_ = std::thread([this, ms] {
+      std::unique_lock<std::mutex> lock(m_);
+      if (!cv_.wait_for(lock, std::chrono::milliseconds(ms), [this] { return done_; })) {
+        std::fprintf(stderr, "FAILED: still blocked after %d ms: %s\n", ms, what_.c_str());
+        std::_Exit(1);
+      }
+    });
+  }
+  ~qx_hang_guard() {
+    {
+      std::lock_guard<std::mutex> lock(m_);
+      done_ = true;
+    }
+    cv_.notify_one();
+    watcher_.join();
+  }
+  qx_hang_guard(const qx_hang_guard &) = delete;
+  qx_hang_guard &operator=(const qx_hang_guard &) = delete;
+
+ private:
+  std::string what_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  bool done_ = false;
+  std::thread watcher_;
+};

@@ -307,4 +307,33 @@ TEST_F(game_run, missing_data_file_ends_with_code_4) {
   EXPECT_TRUE(ends_with(text, "Thanks for trying to play, sorry about the trouble Ondrel is causing you.\n"));
 }
 
+// Pipes in place of the files the game opens by name: none blocks the start. Each run ends at
+// once with code 4 on its data file, with the reason in the log.
+TEST_F(game_run, pipes_in_place_of_its_files_never_block_the_start) {
+  struct {
+    const char *what, *pipe;
+    std::vector<std::string> args;
+    const char *log, *line;
+  } cases[] = {
+      {"the data file", "data/pipe.dat", {"-dat", "data/pipe.dat"}, "data/qxdos.log",
+       "Error: the data file can't be read: not a regular file\n"},
+      {"the log", "data/qxdos.log", {"-dat", "data/none.dat"}, "qxlog.txt", "Ondrel was unable to load its datafile.\n"},
+      {"the settings", "data/qxdos.cfg", {"-dat", "data/none.dat"}, "data/qxdos.log",
+       "Error: can't read the settings in \"data/qxdos.cfg\": not a regular file\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(dir.file(c.pipe));
+    ASSERT_EQ(mkfifo(dir.file(c.pipe).c_str(), 0600), 0);
+    std::vector<std::string> args = {build + "/qx", "-silent", "-nojoy"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    pid = qx_spawn(args, env(), dir.path.string(), dir.file("out.txt"));
+    EXPECT_EQ(finish(), 4) << output();
+    const std::string log = qx_read_file(dir.file(c.log));
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    EXPECT_TRUE(fs::is_fifo(dir.file(c.pipe)));
+    fs::remove(dir.file(c.pipe));
+  }
+}
+
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/data/map.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
@@ -546,6 +548,38 @@ TEST_F(MapTest, DamagedPictureFiles) {
       qx_map_free_raw(qx_map_archive_raw(bad.c_str()));
       qx_texture_free_raw(qx_texture_archive_raw(bad.c_str()));
     }
+  }
+}
+
+// What is not a regular file at a picture's name is refused without waiting on it: a pipe (the
+// generator may leave one), a device, a link to one; a link to a good picture reads as the picture.
+TEST_F(MapTest, OnlyRegularFilesAreReadAsPictures) {
+  qx_temp_dir dir;
+  PALETTE pal;
+  qx_grey_palette(pal);
+  BITMAP *pic = qx_framed_picture(48, 40);
+  ASSERT_EQ(save_bitmap(dir.file("good.bmp").c_str(), pic, pal), 0);
+  destroy_bitmap(pic);
+  ASSERT_EQ(mkfifo(dir.file("pipe.bmp").c_str(), 0600), 0);
+  std::filesystem::create_symlink(dir.file("pipe.bmp"), dir.file("to pipe.pcx"));
+  std::filesystem::create_symlink("/dev/zero", dir.file("zero.bmp"));
+  std::filesystem::create_symlink(dir.file("good.bmp"), dir.file("to good.bmp"));
+  qx_hang_guard guard("a picture that is no regular file");
+  for (const char *name : {"pipe.bmp", "to pipe.pcx", "zero.bmp", "to good.bmp"}) {
+    SCOPED_TRACE(name);
+    const bool good = std::string(name) == "to good.bmp";
+    const std::string file = dir.file(name);
+    EXPECT_EQ(qx_picture_header_ok(file.c_str()), good ? 1 : 0);
+    PALETTE out;
+    BITMAP *loaded = qx_load_picture(file.c_str(), out);
+    EXPECT_EQ(loaded != nullptr, good);
+    if (loaded) destroy_bitmap(loaded);
+    qx_map_raw *m = qx_map_archive_raw(file.c_str());
+    EXPECT_EQ(m != nullptr, good);
+    qx_map_free_raw(m);
+    qx_texture_raw *t = qx_texture_archive_raw(file.c_str());
+    EXPECT_EQ(t != nullptr, good);
+    qx_texture_free_raw(t);
   }
 }
 

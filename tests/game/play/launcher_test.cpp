@@ -144,7 +144,13 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
        {"Error: the map generator ended with code: 3", "Error: the map generator said: cannot finish"}, false},
       {"hangs", "sleep 60 & echo $! > '" + pid_file + "'; wait",
        {"Error: the map generator did not end in time and was stopped: 300 ms"}, true},
+      // What it leaves at the names the game reads is read only when it is a regular file.
+      {"leaves a pipe for its file", "rm -f \"$2\"; mkfifo \"$2\"",
+       {"Error: the map generator's file can't be read: not a regular file"}, false},
+      {"leaves a pipe for its output and fails", "f=\"$(dirname \"$2\")/output.txt\"; rm -f \"$f\"; mkfifo \"$f\"; exit 2",
+       {"Error: the map generator ended with code: 2"}, false},
   };
+  qx_hang_guard guard("a generator's file or output left as a pipe", 120000);
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(record);
