@@ -64,53 +64,25 @@ struct battle_arrays {
   }
 };
 
-// One battle's whole state, kept outside the pool so that two battles can take turns.
+// One battle's whole state, its arrays kept outside the pool, so that two battles can take turns.
 struct battle_copy {
-  int variant = 0;
   battle_arrays arrays;
-  BITMAP *disp = nullptr;
-  cursor cursors[6];
-  char path_keys[6][QX_COMPUTER_PATH_LEN];
-  int path_size[6], path_wait[6], active[6], first[6];
-  int teams = 0, colors = 0, clock = 0;
+  qx_battle_state state{};
   char random_state[128];
   std::vector<double> round_s, gradient_s, fighter_s;
 };
 
-void save(battle_copy &b) {
-  std::memcpy(b.cursors, CURRENT_CURSOR, sizeof b.cursors);
-  std::memcpy(b.path_keys, COMPUTER_PATH_KEYS, sizeof b.path_keys);
-  std::memcpy(b.path_size, COMPUTER_PATH_SIZE, sizeof b.path_size);
-  std::memcpy(b.path_wait, COMPUTER_PATH_WAIT, sizeof b.path_wait);
-  std::memcpy(b.active, ACTIVE_FIGHTERS, sizeof b.active);
-  std::memcpy(b.first, COLOR_FIRST_ENTRY, sizeof b.first);
-  b.teams = PLAYING_TEAMS;
-  b.colors = COLORS_PER_TEAM;
-  b.clock = GLOBAL_CLOCK;
-}
+void save(battle_copy &b) { qx_battle_save(&b.state); }
 
 void load(battle_copy &b) {
-  CURRENT_MESH = b.arrays.mesh;
-  CURRENT_AREA = b.arrays.area;
-  CURRENT_ARMY = b.arrays.army;
-  CURRENT_AREA_DISP = b.disp;
-  std::memcpy(CURRENT_CURSOR, b.cursors, sizeof b.cursors);
-  std::memcpy(COMPUTER_PATH_KEYS, b.path_keys, sizeof b.path_keys);
-  std::memcpy(COMPUTER_PATH_SIZE, b.path_size, sizeof b.path_size);
-  std::memcpy(COMPUTER_PATH_WAIT, b.path_wait, sizeof b.path_wait);
-  std::memcpy(ACTIVE_FIGHTERS, b.active, sizeof b.active);
-  std::memcpy(COLOR_FIRST_ENTRY, b.first, sizeof b.first);
-  PLAYING_TEAMS = b.teams;
-  COLORS_PER_TEAM = b.colors;
-  GLOBAL_CLOCK = b.clock;
-  QX_CONFIG_CURRENT_RULES.asm_algorithm = b.variant;
+  qx_battle_load(&b.state);
   setstate(b.random_state);
-  fighter_grid_reset();  // the other battle's fighters stood elsewhere
 }
 
 bool build(const config &c, int variant, battle_copy &b) {
-  battle_maps::setup s{};
-  for (int j = 0; j < c.teams; ++j) s.control[j] = QX_CONTROL_CPU;
+  int control[QX_TEAM_NUMBER] = {};
+  for (int j = 0; j < c.teams; ++j) control[j] = QX_CONTROL_CPU;
+  qx_battle_setup s = battle_maps::local_setup(control);
   s.rules.cursor_increase_speed = 1;
   s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
   s.rules.number_influence = 8;
@@ -118,18 +90,18 @@ bool build(const config &c, int variant, battle_copy &b) {
   s.rules.game_time = 4;
   s.rules.cpu_vs_human = 1;
   s.variant = variant;
-  s.seed = 4242;
-  s.pool_mb = 128;
   BITMAP *map = c.draw();
-  const bool ok = battle_maps::build(map, s);
+  const bool ok = battle_maps::build(map, s, 4242, 128);
   destroy_bitmap(map);
   if (!ok) return false;
-  b.variant = variant;
   if (!b.arrays.copy_current()) return false;
-  b.disp = CURRENT_AREA_DISP;
-  CURRENT_AREA_DISP = nullptr;  // kept by the copy
-  initstate(4242, b.random_state, sizeof b.random_state);
   save(b);
+  b.state.mesh = b.arrays.mesh;
+  b.state.area = b.arrays.area;
+  b.state.army = b.arrays.army;
+  // Kept by the copy: the next build must not destroy these pictures.
+  CURRENT_AREA_BACK = CURRENT_AREA_DISP = nullptr;
+  initstate(4242, b.random_state, sizeof b.random_state);
   return true;
 }
 
@@ -202,8 +174,12 @@ bool run_battle(const config &c, int rounds, bool fast_first, run_times out[2], 
       out[v] = {median(b[v].round_s), median(b[v].gradient_s), median(b[v].fighter_s)};
   }
   for (battle_copy &z : b)
-    if (z.disp != nullptr) destroy_bitmap(z.disp);
-  CURRENT_AREA_DISP = nullptr;
+    for (BITMAP *kept : {z.state.back, z.state.disp}) {
+      if (kept == nullptr) continue;
+      if (CURRENT_AREA_BACK == kept) CURRENT_AREA_BACK = nullptr;
+      if (CURRENT_AREA_DISP == kept) CURRENT_AREA_DISP = nullptr;
+      destroy_bitmap(kept);
+    }
   CURRENT_MESH = nullptr;
   CURRENT_AREA = nullptr;
   CURRENT_ARMY = nullptr;

@@ -1,6 +1,6 @@
 // Battles on maps drawn in code, for the battle benchmark and the golden battles: two-colour
-// bitmaps (WALL, FREE) that never depend on the data file or the runtime's random generator, the
-// options and rules the play sequence would set, then the game's own set-up.
+// bitmaps (WALL, FREE) that never depend on the data file or the runtime's random generator, a
+// set-up written directly, then the game's own build.
 #pragma once
 #define ALLEGRO_NO_MAGIC_MAIN
 #include <allegro.h>
@@ -15,11 +15,11 @@
 #include "game/battle/cpu.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/core/ticker.h"
-#include "game/data/map.h"
 
 namespace battle_maps {
 
@@ -103,45 +103,40 @@ inline BITMAP *draw_golden_map() {
   return b;
 }
 
-struct setup {
-  int control[6];        // control type per slot
-  qx_netconf rules;
-  int variant;           // 0 plain, 1 fast
-  unsigned seed;         // of the runtime's generator, which the computer players draw from
-  int pool_mb;
-};
-
-// Scripted human keys: slot s holds codes 1 + 4s (up) to 4 + 4s (left); the keys change
-// every 37 rounds along a fixed tour.
-inline int scripted_key(int code) {
-  if (code < 1 || code > 24) return 0;
-  const int slot = (code - 1) / 4, bit = (code - 1) % 4;
-  static const int tour[12] = {2, 6, 4, 12, 8, 9, 1, 3, 2, 0, 4, 8};
-  const int keys = tour[(GLOBAL_CLOCK / 37 + 5 * slot) % 12];
-  return (keys >> bit) & 1;
+// A local set-up of those control types per slot (0 for none): named "team0" to "team5",
+// numbered in slot order, the plain variant, no rules, no pace limits.
+inline qx_battle_setup local_setup(const int (&control)[QX_TEAM_NUMBER]) {
+  qx_battle_setup s{};
+  for (int j = 0; j < QX_TEAM_NUMBER; ++j) {
+    s.slot[j].active = control[j] != QX_CONTROL_NONE;
+    s.slot[j].control = control[j];
+    char name[16];
+    std::snprintf(name, sizeof name, "team%d", j);
+    qx_battle_set_name(&s.slot[j], name);
+  }
+  qx_battle_number_in_slot_order(&s);
+  return s;
 }
 
-// Builds the battle on a two-colour map (which stays the caller's). false when it fails.
-inline bool build(BITMAP *bicolor, const setup &s) {
+// Scripted human keys: the keys of slot s change every 37 rounds along a fixed tour.
+inline int scripted_keys(int slot) {
+  static const int tour[12] = {2, 6, 4, 12, 8, 9, 1, 3, 2, 0, 4, 8};
+  return qx_valid_team(slot) ? tour[(GLOBAL_CLOCK / 37 + 5 * slot) % 12] : 0;
+}
+
+// Builds the battle of set-up s on a two-colour map (which stays the caller's), in a pool of at
+// least pool_mb, with the runtime's generator (which the computer players draw from) seeded.
+// false when it fails.
+inline bool build(BITMAP *bicolor, const qx_battle_setup &s, unsigned seed, int pool_mb) {
   if (!start_library()) return false;
-  if (BIG_DATA_PTR == nullptr || BIG_DATA_SIZE < s.pool_mb * 1048576) {
+  if (BIG_DATA_PTR == nullptr || BIG_DATA_SIZE < pool_mb * 1048576) {
     STARTUP_AUTO = 0;
-    STARTUP_BIG_DATA = s.pool_mb;
+    STARTUP_BIG_DATA = pool_mb;
     if (malloc_big_data() == nullptr) return false;
   }
-  QX_CONFIG_CURRENT_RULES = s.rules;
-  QX_CONFIG_CURRENT_RULES.asm_algorithm = s.variant;
-  STARTUP_ASM = 1;
-  QX_NETWORK_ON = 0;
-  for (int j = 0; j < 6; ++j) {
-    CONFIG_CONTROL_TYPE[j] = s.control[j];
-    std::snprintf(CONFIG_PLAYER_NAME[j], sizeof CONFIG_PLAYER_NAME[j], "team%d", j);
-    CONFIG_KEY_UP[j] = 1 + 4 * j;
-    CONFIG_KEY_RIGHT[j] = 2 + 4 * j;
-    CONFIG_KEY_DOWN[j] = 3 + 4 * j;
-    CONFIG_KEY_LEFT[j] = 4 + 4 * j;
-  }
+  QX_BATTLE_SETUP = s;
   if (calc_playing_teams() < 1) return false;
+  // The palette's ramps, without a screen.
   COLORS_PER_TEAM = 128 / PLAYING_TEAMS;
   for (int a = 0; a < PLAYING_TEAMS; ++a) COLOR_FIRST_ENTRY[a] = 128 + a * COLORS_PER_TEAM;
 
@@ -163,28 +158,25 @@ inline bool build(BITMAP *bicolor, const setup &s) {
   PAUSE_ON = 0;
   reset_computer_path();
   CURSOR_KEYS = {};
-  CURSOR_KEYS.is_touched_key = scripted_key;
+  CURSOR_KEYS.key_state = scripted_keys;
   CURSOR_KEY_EXCHANGE = nullptr;
   QX_NETWORK_ERROR_DETECTED = 0;
-  srandom(s.seed);
+  srandom(seed);
   return true;
 }
 
 // A battle of two computer teams (slots 0 and 1) on a 160x120 map of four rooms, plain variant,
 // for tests that need a battle to run rather than particular figures.
 inline bool build_two_computers() {
-  setup s{};
-  s.control[0] = s.control[1] = QX_CONTROL_CPU;
+  qx_battle_setup s = local_setup({QX_CONTROL_CPU, QX_CONTROL_CPU, 0, 0, 0, 0});
   s.rules.cursor_increase_speed = 1;
   s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
   s.rules.number_influence = 8;
   s.rules.fighter_number = 8;
   s.rules.game_time = 16;
   s.rules.cpu_vs_human = 1;
-  s.seed = 7;
-  s.pool_mb = 8;
   BITMAP *map = draw_rooms(160, 120, 2, 2, 3, 12);
-  const bool ok = build(map, s);
+  const bool ok = build(map, s, 7, 8);
   destroy_bitmap(map);
   return ok;
 }

@@ -1,15 +1,15 @@
 #include "game/battle/army.h"
 
 #include <cstdint>
+#include <cstring>
 
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/core/ticker.h"
-#include "game/data/map.h"
-#include "game/data/teaminfo.h"
 
 fighter *CURRENT_ARMY = nullptr;
 int CURRENT_ARMY_SIZE = 0;
@@ -108,30 +108,18 @@ void place_team(int s, int t) {
 void place_all_team() {
   for (int &a : ACTIVE_FIGHTERS) a = 0;
   const int teams = PLAYING_TEAMS;
-  if (!QX_NETWORK_ON) {
-    int t = 0;
-    for (int j = 0; j < QX_TEAM_NUMBER; j++) {
-      if (CONFIG_CONTROL_TYPE[j] == 0) continue;
-      if (t < teams) {
-        place_team(j, t);
-        auto_cursor(j, t, CONFIG_PLAYER_NAME[j]);
-      }
-      t++;
-    }
-    return;
-  }
-  // Team numbers come from the server: one outside the playing teams gets nothing.
+  // By start point, then by slot; a team number outside the playing teams gets nothing.
   int placed = 0;
   for (int p = 0; p < QX_TEAM_NUMBER && placed < QX_TEAM_NUMBER; p++) {
     for (int k = 0; k < QX_TEAM_NUMBER && placed < QX_TEAM_NUMBER; k++) {
-      const qx_network_team_info &e = QX_NETWORK_INFO[k];
-      if (!e.active || e.part != p) continue;
-      if (e.slot >= 0 && e.slot < teams) {
-        char name[QX_NETWORK_NAME_LEN + 1];
-        for (int i = 0; i <= QX_NETWORK_NAME_LEN; i++) name[i] = e.name[i];
-        name[QX_NETWORK_NAME_LEN] = '\0';
-        place_team(p, e.slot);
-        auto_cursor(k, e.slot, name);
+      const qx_battle_slot &s = QX_BATTLE_SETUP.slot[k];
+      if (!s.active || s.start != p) continue;
+      if (s.team >= 0 && s.team < teams) {
+        char name[QX_SETUP_NAME_LEN + 1];
+        std::memcpy(name, s.name, sizeof name);
+        name[QX_SETUP_NAME_LEN] = '\0';
+        place_team(p, s.team);
+        auto_cursor(k, s.team, name);
       }
       placed++;
     }

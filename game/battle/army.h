@@ -28,7 +28,8 @@ extern const int ARMY_SIZE_PERCENT[33];
 
 // Sizes and allocates the army from the pool; 0, or -1 when the pool has no room.
 int create_army();
-// Places every playing team and sets its cursor up.
+// Places the team of every active slot of the set-up around the slot's start point and sets the
+// slot's cursor up, by start point and then by slot.
 void place_all_team();
 // Places the fighters of team t around start point s.
 void place_team(int s, int t);

@@ -1,25 +1,31 @@
-// The battle's set-up, its logic round and its end: the game, the tests and the benchmark all
-// build and run battles through these.
+// The battle's build, its logic round and its end: the game, the tests and the benchmark all
+// build and run battles through these, from the set-up in QX_BATTLE_SETUP (setup.h).
 #pragma once
+
+#include "game/battle/army.h"
+#include "game/battle/cpu.h"
+#include "game/battle/cursor.h"
+#include "game/battle/mesh.h"
+#include "game/battle/setup.h"
 
 struct BITMAP;
 
 // The steps of a round, in order; a round's observer hears each one after it ran.
 enum qx_round_step { QX_ROUND_CURSORS, QX_ROUND_FIELD, QX_ROUND_FIGHTERS, QX_ROUND_LOSS };
 
-// PLAYING_TEAMS = the slots in use: the active network records in a network battle, otherwise
-// the slots with a control type. Returns the count.
+// PLAYING_TEAMS = the active slots of the set-up. Returns the count.
 int calc_playing_teams();
-// The chosen map (level, textures, network or random map, the rules' smallest size) as a new
-// picture with its textures; null when it cannot be made.
+// The set-up's map with its textures, at least the rules' smallest size, as a new picture; null
+// when it cannot be made.
 BITMAP *qx_battle_chosen_map();
-// Builds the battle on the chosen map: both map bitmaps, then qx_battle_build(nullptr). None on
-// success, else the text of the step that failed.
+// Builds the battle of the set-up on its map: both map bitmaps, then qx_battle_build(nullptr).
+// None on success, else the text of the step that failed.
 const char *init_game();
-// Builds the structures once CURRENT_AREA_BACK and CURRENT_AREA_DISP exist: mesh (from bicolor,
-// or from the chosen map when null), area and army in the pool, growing the pool by 8 MB up to
-// its largest size when they do not fit; then cursors, placement, fighters. None on success,
-// else the text of the step that failed.
+// Builds the structures once CURRENT_AREA_BACK and CURRENT_AREA_DISP exist, with the set-up's
+// rules put in force: mesh (from bicolor, or from the set-up's map when null), area and army in
+// the pool, growing the pool by 8 MB up to its largest size when they do not fit; then the
+// cursors' control types, placement, fighters. None on success, else the text of the step that
+// failed.
 const char *qx_battle_build(BITMAP *bicolor);
 // One logic round: cursors, distance-field pass, fighter pass, loss check (all skipped while
 // paused), then the round counter. observer, when given, hears each step.
@@ -30,8 +36,34 @@ int check_loose_team();
 void free_game_memory();
 
 // Frees the battle and empties every seam the battle reads (display, events, key source, key
-// exchange), the network error and the typed keys: for tests.
+// exchange), the set-up, the network error and the typed keys: for tests.
 void qx_battle_reset();
+
+// A built battle's state outside its pool arrays and pictures, which it points at: the set-up,
+// cursors, computer paths, counts, team colours and the round counter. Saving one battle and
+// loading another lets battles take turns (the benchmark keeps two that way).
+struct qx_battle_state {
+  qx_battle_setup setup;
+  mesh_cell *mesh;
+  int mesh_size;
+  area_place *area;
+  int area_w, area_h;
+  fighter *army;
+  int army_size;
+  BITMAP *back, *disp;
+  cursor cursors[QX_TEAM_NUMBER];
+  char path_keys[QX_TEAM_NUMBER][QX_COMPUTER_PATH_LEN];
+  int path_size[QX_TEAM_NUMBER], path_wait[QX_TEAM_NUMBER];
+  int active_fighters[QX_TEAM_NUMBER];
+  int playing_teams;
+  int colors_per_team;
+  int color_first_entry[QX_TEAM_NUMBER];
+  int clock;
+};
+void qx_battle_save(qx_battle_state *out);
+// The fighters' move offsets follow the loaded area's width; the fast pass's kept grid is
+// filled anew.
+void qx_battle_load(const qx_battle_state *in);
 
 // What the battle tells the modules above it (sound, info bar); null entries are skipped.
 struct qx_battle_events {

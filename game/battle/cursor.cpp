@@ -33,14 +33,10 @@ void set_target(const cursor &k, int32_t value) {
   if (c != nullptr && qx_valid_team(k.team)) fighter_set_target(c, k.team, value);
 }
 
-int read_keys(int slot) {
-  int (*touched)(int) = CURSOR_KEYS.is_touched_key;
-  if (touched == nullptr) return 0;
-  return (touched(CONFIG_KEY_UP[slot]) ? QX_KEY_UP : 0) |
-         (touched(CONFIG_KEY_RIGHT[slot]) ? QX_KEY_RIGHT : 0) |
-         (touched(CONFIG_KEY_DOWN[slot]) ? QX_KEY_DOWN : 0) |
-         (touched(CONFIG_KEY_LEFT[slot]) ? QX_KEY_LEFT : 0);
-}
+constexpr int ALL_KEYS = QX_KEY_UP | QX_KEY_RIGHT | QX_KEY_DOWN | QX_KEY_LEFT;
+
+// The key source's state for a human slot; nothing held without one.
+int read_keys(int slot) { return CURSOR_KEYS.key_state != nullptr ? CURSOR_KEYS.key_state(slot) & ALL_KEYS : 0; }
 
 // Looks up to ten pixels along the wall to either side for a place from which the diagonal
 // ahead is open, and steps one pixel sideways towards it.

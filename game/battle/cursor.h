@@ -50,10 +50,10 @@ extern int QX_NETWORK_END;
 // its functions; until then (and in tests that install none) nothing is pressed or typed. Tests
 // script key states and typed keys through it.
 struct qx_cursor_keys {
-  void (*update_controls)();        // once per round: mouse and joystick direction flags
-  int (*is_touched_key)(int code);  // 1 when the control of that code is active
-  void (*reset)();                  // a battle starts: the mouse's reference point
-  int (*typed_key)();               // the next key typed (scancode << 8 | character), 0 when none
+  void (*update_controls)();   // once per round: mouse and joystick direction flags
+  int (*key_state)(int slot);  // the keys held for that slot's cursor (QX_KEY_* bits)
+  void (*reset)();             // a battle starts: the mouse's reference point
+  int (*typed_key)();          // the next key typed (scancode << 8 | character), 0 when none
 };
 extern qx_cursor_keys CURSOR_KEYS;
 

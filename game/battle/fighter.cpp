@@ -11,7 +11,7 @@
 #include "game/battle/cursor.h"
 #include "game/battle/kernels/fighter_fast.h"
 #include "game/battle/mesh.h"
-#include "game/core/cmdline.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "platform/plat.h"
@@ -256,8 +256,7 @@ void fighter_set_target(mesh_cell *c, int team, int32_t target) {
     boost_note_target(&GRID.kept, static_cast<int32_t>(c - CURRENT_MESH), team, target);
 }
 
-void init_move_fighters() {
-  fighter_grid_reset();
+void fighter_move_tables() {
   for (int h = 0; h < 2; ++h)
     for (int d = 0; d < 12; ++d)
       for (int j = 0; j < 5; ++j) {
@@ -269,6 +268,11 @@ void init_move_fighters() {
         FIGHTER_MOVE_OFFSET_ASM[h][d][j] = y * CURRENT_AREA_W + x;
         FIGHTER_MOVE_XY_ASM[h][d][j] = x + 65536 * y;
       }
+}
+
+void init_move_fighters() {
+  fighter_grid_reset();
+  fighter_move_tables();
   for (int i = 0; CURRENT_ARMY != nullptr && i < CURRENT_ARMY_SIZE; ++i) {
     const fighter &f = CURRENT_ARMY[i];
     disp_fighter(f.x, f.y, f.health, f.team);
@@ -314,7 +318,7 @@ void move_fighters() {
   if (CURRENT_ARMY == nullptr || CURRENT_AREA == nullptr) return;
   const int start = (GLOBAL_CLOCK / 6) % 12;
   const int half = (GLOBAL_CLOCK / 3) % 2;
-  if (STARTUP_ASM && QX_CONFIG_CURRENT_RULES.asm_algorithm) {
+  if (QX_BATTLE_SETUP.variant) {
     const bool draw = flat_picture(CURRENT_AREA_BACK) && flat_picture(CURRENT_AREA_DISP);
     const boost_fighter_kept *kept = fast_grid(playing_teams());
     boost_move_fighters(CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,

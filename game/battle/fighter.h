@@ -39,6 +39,8 @@ struct fighter_pass_values {
 void fighter_pass_setup(fighter_pass_values *v);
 
 void init_move_fighters();
+// The move tables of the area's width (init_move_fighters fills them with the rest).
+void fighter_move_tables();
 // The fast pass keeps an occupancy grid of the area (occupants' teams and health) from one
 // pass to the next. Whatever moves fighters or changes their teams or health between passes,
 // other than the fighter pass itself and team elimination, must call this (the set-up does,

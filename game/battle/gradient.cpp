@@ -5,7 +5,7 @@
 #include "game/battle/army.h"
 #include "game/battle/kernels/gradient_fast.h"
 #include "game/battle/mesh.h"
-#include "game/core/cmdline.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 
@@ -64,7 +64,7 @@ void spread_gradient_fast(int d, int teams) {
 
 void spread_single_gradient() {
   const int d = gradient_direction(GLOBAL_CLOCK);
-  if (STARTUP_ASM && QX_CONFIG_CURRENT_RULES.asm_algorithm)
+  if (QX_BATTLE_SETUP.variant)
     spread_gradient_fast(d, PLAYING_TEAMS);
   else
     spread_gradient_plain(d, PLAYING_TEAMS);

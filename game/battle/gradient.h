@@ -7,8 +7,7 @@ int gradient_direction(int round);
 // True when the pass in direction d walks the mesh forward (E, SE, S, SW).
 bool gradient_forward(int d);
 
-// One pass for all playing teams; the fast variant when both STARTUP_ASM and the rules'
-// asm_algorithm are set.
+// One pass for all playing teams; the fast variant when the set-up's variant asks for it.
 void spread_single_gradient();
 // The two variants of one pass in direction d for team numbers 0 to teams - 1 (the fast one
 // has kernels for 3 to 6 teams and handles teams 0 and 1 for any other count).

@@ -8,6 +8,7 @@
 #include "game/battle/cpu.h"
 #include "game/battle/cursor.h"
 #include "game/battle/display.h"
+#include "game/battle/setup.h"
 #include "game/battle/typed.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -35,8 +36,10 @@ int blank_round() { return QX_BATTLE_DISPLAY.show_start != nullptr ? QX_BATTLE_D
 
 int qx_battle_frame(qx_battle_pace *pace) {
   const qx_battle_display &d = QX_BATTLE_DISPLAY;
-  const int round_period = LOGIC_DELAY_MIN[qx_option_clamped(CONFIG_ROUNDS_PER_SEC_LIMIT)];
-  const int frame_period = DISPLAY_DELAY_MIN[qx_option_clamped(CONFIG_FRAMES_PER_SEC_LIMIT)];
+  // The set-up's pace within the declared ranges of the options it comes from.
+  const qx_battle_setup &setup = QX_BATTLE_SETUP;
+  const int round_period = LOGIC_DELAY_MIN[qx_option_of(CONFIG_ROUNDS_PER_SEC_LIMIT).clamp(setup.round_limit)];
+  const int frame_period = DISPLAY_DELAY_MIN[qx_option_of(CONFIG_FRAMES_PER_SEC_LIMIT).clamp(setup.frame_limit)];
   start_profile(PROFILE_FRAME);
   int rounds = 0;
   do {
@@ -51,7 +54,7 @@ int qx_battle_frame(qx_battle_pace *pace) {
     ++rounds;
     // Frames hold different numbers of rounds on different machines.
     if (lock_step() && decided()) break;
-  } while (CONFIG_FRAMES_PER_SEC_LIMIT != 0 && ticker_diff(QX_CLOCK.now(), pace->frame_time) < frame_period);
+  } while (setup.frame_limit != 0 && ticker_diff(QX_CLOCK.now(), pace->frame_time) < frame_period);
   update_logic_rate(rounds);
   pace->frame_time = QX_CLOCK.now();
   watchdog_update();

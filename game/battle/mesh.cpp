@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/data/map.h"
@@ -158,8 +159,8 @@ int create_mesh_from_bitmap(BITMAP *bicolor) {
 int create_mesh() {
   int min_w, min_h, zoom = 1;
   qx_min_map_res(&min_w, &min_h);
-  BITMAP *bicolor = qx_map_create_bicolor(CONFIG_LEVEL_MAP, BICOLOR_WALL, 2, QX_NETWORK_ON,
-                                          QX_RANDOM_ON, min_w, min_h, &zoom);
+  const qx_battle_map &m = QX_BATTLE_SETUP.map;
+  BITMAP *bicolor = qx_map_create_bicolor(m.level, BICOLOR_WALL, 2, m.network, m.random, min_w, min_h, &zoom);
   // Without a bitmap this only clears the mesh globals and fails.
   const int result = create_mesh_from_bitmap(bicolor);
   if (bicolor != nullptr) destroy_bitmap(bicolor);

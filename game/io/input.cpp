@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "game/battle/cursor.h"
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -72,6 +73,16 @@ int *const MOUSE_FLAGS[4] = {&MOUSE_CONTROL_UP, &MOUSE_CONTROL_RIGHT, &MOUSE_CON
 void update_controls() {
   my_poll_joystick();
   qx_mouse_update_control();
+}
+
+// The held keys of a slot, from its four control codes in the battle's set-up.
+int slot_key_state(int slot) {
+  if (!qx_valid_team(slot)) return 0;
+  const int32_t *codes = QX_BATTLE_SETUP.slot[slot].keys;
+  return (is_touched_key(codes[QX_SETUP_KEY_UP]) ? QX_KEY_UP : 0) |
+         (is_touched_key(codes[QX_SETUP_KEY_RIGHT]) ? QX_KEY_RIGHT : 0) |
+         (is_touched_key(codes[QX_SETUP_KEY_DOWN]) ? QX_KEY_DOWN : 0) |
+         (is_touched_key(codes[QX_SETUP_KEY_LEFT]) ? QX_KEY_LEFT : 0);
 }
 
 bool any_control_active() {
@@ -275,7 +286,7 @@ int qx_input_typed_key() {
 
 void qx_input_install() {
   CURSOR_KEYS.update_controls = update_controls;
-  CURSOR_KEYS.is_touched_key = is_touched_key;
+  CURSOR_KEYS.key_state = slot_key_state;
   CURSOR_KEYS.reset = qx_mouse_reset_control;
   CURSOR_KEYS.typed_key = qx_input_typed_key;
   QX_GFX_MOUSE_HOOK = qx_mouse_show;

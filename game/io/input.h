@@ -61,7 +61,8 @@ void qx_mouse_update_show_hide();
 
 // The next key typed (scancode << 8 | character), 0 when none is waiting.
 int qx_input_typed_key();
-// Makes these the cursors' key source and the pointer hooks of the video modes and fades.
+// Makes these the cursors' key source (a slot's key state from its control codes in the battle's
+// set-up) and the pointer hooks of the video modes and fades.
 void qx_input_install();
 // Every flag, range and reference back to its start, the library's devices in QX_INPUT_DEVICE.
 void qx_input_reset();

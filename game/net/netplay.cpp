@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "game/battle/cursor.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/thread.h"
 #include "game/core/version.h"
@@ -168,6 +169,7 @@ int sequence_body(qx_sock_handle *sock) {
   QX_NETWORK_ON = 1;
   qx_network_attribute_colors();
   qx_network_attribute_parts();
+  qx_network_setup_teams(&QX_BATTLE_SETUP);
   CURSOR_KEY_EXCHANGE = qx_keyexch_flush;
   const int result = QX_NETPLAY_UI.play != nullptr ? QX_NETPLAY_UI.play() : 0;
   CURSOR_KEY_EXCHANGE = nullptr;
@@ -243,6 +245,21 @@ void qx_network_attribute_colors() {
   }
   for (qx_network_team_info &e : QX_NETWORK_INFO)
     if (e.active && e.network) e.colour = choose_different_color();
+}
+
+void qx_network_setup_teams(qx_battle_setup *s) {
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
+    const qx_network_team_info &e = QX_NETWORK_INFO[i];
+    qx_battle_slot &slot = s->slot[i];
+    slot.active = e.active;
+    slot.control = e.control_type;
+    slot.remote = e.network;
+    slot.team = e.slot;
+    slot.start = e.part;
+    slot.colour = e.colour;
+    qx_battle_set_name(&slot, e.name);
+  }
+  s->map.network = 1;
 }
 
 void qx_network_attribute_parts() {

@@ -5,6 +5,7 @@
 #pragma once
 #include <atomic>
 
+#include "game/battle/setup.h"
 #include "game/data/teaminfo.h"
 #include "game/lang/lang.h"
 #include "game/net/sock.h"
@@ -45,5 +46,9 @@ void connect_on_server_start_callback(qx_netplay_connect_data *r);
 int qx_network_teams_valid();
 void qx_network_attribute_colors();
 void qx_network_attribute_parts();
+// The server's teams into the set-up: entry i in slot i, with the server's team number, the
+// entry's start part and colour, its keys from the exchange when it plays on another machine;
+// the map the server's.
+void qx_network_setup_teams(qx_battle_setup *s);
 int choose_different_color();
 int distance_between_colors(int a, int b);

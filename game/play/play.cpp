@@ -12,6 +12,7 @@
 #include "game/battle/battle.h"
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -84,14 +85,50 @@ void write_score(int slot, char *out, int progress) {
   }
 }
 
+void qx_play_local_teams(qx_battle_setup *s) {
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    qx_battle_slot &slot = s->slot[j];
+    slot.active = CONFIG_CONTROL_TYPE[j] != QX_CONTROL_NONE;
+    slot.control = CONFIG_CONTROL_TYPE[j];
+    slot.remote = 0;
+    slot.colour = CONFIG_TEAM_COLOR[j];
+    qx_battle_set_name(&slot, CONFIG_PLAYER_NAME[j]);
+  }
+  qx_battle_number_in_slot_order(s);
+  s->map.network = 0;
+}
+
+void qx_play_own_settings(qx_battle_setup *s) {
+  s->rules = QX_CONFIG_CURRENT_RULES;
+  // The fast passes need this machine's consent and the rules'.
+  s->variant = STARTUP_ASM && s->rules.asm_algorithm ? 1 : 0;
+  s->map.level = CONFIG_LEVEL_MAP;
+  s->map.fg = CONFIG_LEVEL_FG;
+  s->map.bg = CONFIG_LEVEL_BG;
+  s->map.random = QX_RANDOM_ON;
+  s->map.own_texture = CONFIG_USE_DEFAULT_TEXTURE;
+  s->round_limit = CONFIG_ROUNDS_PER_SEC_LIMIT;
+  s->frame_limit = CONFIG_FRAMES_PER_SEC_LIMIT;
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    int32_t *keys = s->slot[j].keys;
+    keys[QX_SETUP_KEY_UP] = CONFIG_KEY_UP[j];
+    keys[QX_SETUP_KEY_RIGHT] = CONFIG_KEY_RIGHT[j];
+    keys[QX_SETUP_KEY_DOWN] = CONFIG_KEY_DOWN[j];
+    keys[QX_SETUP_KEY_LEFT] = CONFIG_KEY_LEFT[j];
+  }
+}
+
 int play_sequence() {
   // The local road: stale network teams from an earlier network game must not play.
   QX_NETWORK_ON = 0;
   qx_config_set_current_rules_to_default();
+  qx_play_local_teams(&QX_BATTLE_SETUP);
   return play_sequence_ex();
 }
 
 int play_sequence_ex() {
+  qx_battle_setup &setup = QX_BATTLE_SETUP;
+  qx_play_own_settings(&setup);
   display_back_image();
   {
     DIALOG message[2] = {};
@@ -100,8 +137,9 @@ int play_sequence_ex() {
     my_update_dialog(player);
     shutdown_dialog(player);
   }
-  qx_maptex_set_fg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
-  qx_maptex_set_bg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
+  const qx_battle_map &m = setup.map;
+  qx_maptex_set_fg_palette(m.level, m.fg, m.network, m.random, m.own_texture);
+  qx_maptex_set_bg_palette(m.level, m.bg, m.network, m.random, m.own_texture);
   calc_playing_teams();
   set_playing_teams_palette();
   if (PLAYING_TEAMS < 2) {

@@ -9,10 +9,10 @@
 
 #include "game/battle/army.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
 #include "game/core/ticker.h"
-#include "game/data/map.h"
 #include "game/data/texture.h"
 #include "game/view/debugkeys.h"
 #include "game/view/gfxmode.h"
@@ -107,10 +107,9 @@ int init_info_bar(int w, int h, int t) {
   INFO_BAR = my_create_bitmap(w, h);
   INFO_BAR_BACK = my_create_bitmap(w, h);
   clear_to_color(INFO_BAR, 0);
-  BITMAP *fg = qx_maptex_create_fg(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, QX_NETWORK_ON, QX_RANDOM_ON,
-                                   CONFIG_USE_DEFAULT_TEXTURE);
-  BITMAP *bg = qx_maptex_create_bg(CONFIG_LEVEL_MAP, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON,
-                                   CONFIG_USE_DEFAULT_TEXTURE);
+  const qx_battle_map &m = QX_BATTLE_SETUP.map;
+  BITMAP *fg = qx_maptex_create_fg(m.level, m.fg, m.network, m.random, m.own_texture);
+  BITMAP *bg = qx_maptex_create_bg(m.level, m.bg, m.network, m.random, m.own_texture);
   const int n = playing_teams();
   if (w > h) {
     rectfill(INFO_BAR, 0, 0, t - 1, h - 1, TIME_BOX_COLOR);

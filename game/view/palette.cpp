@@ -6,10 +6,10 @@
 
 #include "game/battle/army.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
-#include "game/data/teaminfo.h"
 #include "game/data/texture.h"
 
 namespace {
@@ -80,13 +80,13 @@ void set_texture_palette(int t, int first, int fallback) {
 
 int clamp_team_color(int c) { return c < 0 ? 0 : (c >= QX_TEAM_COLORS ? QX_TEAM_COLORS - 1 : c); }
 
-// Colour of team slot i, or -1 when the slot is not in use.
-int slot_color(int i) {
-  if (!QX_NETWORK_ON) return CONFIG_CONTROL_TYPE[i] != 0 ? CONFIG_TEAM_COLOR[i] : -1;
+// Colour of team number t: that of the active slot of the set-up that holds it (the last one);
+// negative when no slot does.
+int team_color(int t) {
   int colour = -1;
-  for (const qx_network_team_info &e : QX_NETWORK_INFO)
-    if (e.active && e.slot == i) colour = e.colour;
-  return colour < 0 ? -1 : clamp_team_color(colour);
+  for (const qx_battle_slot &s : QX_BATTLE_SETUP.slot)
+    if (s.active && s.team == t) colour = s.colour;
+  return colour;
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ void set_playing_teams_palette() {
   // Slots beyond the count (options changed since it was taken) would run past entry 255.
   int a = 0;
   for (int i = 0; i < QX_TEAM_NUMBER && a < teams; i++) {
-    const int colour = slot_color(i);
+    const int colour = team_color(i);
     if (colour < 0) continue;
     const int first = QX_PALETTE_TEAM_FIRST + a * c;
     COLOR_FIRST_ENTRY[a] = first;

@@ -37,7 +37,8 @@ void set_bg_texture_palette(int texture);
 void qx_maptex_set_fg_palette(int map, int tex, int network, int random, int use);
 void qx_maptex_set_bg_palette(int map, int tex, int network, int random, int use);
 void set_palette_for_choose_color();
-// COLORS_PER_TEAM, COLOR_FIRST_ENTRY and entries 128-255 for PLAYING_TEAMS teams.
+// COLORS_PER_TEAM, COLOR_FIRST_ENTRY and entries 128-255 for PLAYING_TEAMS teams, each in the
+// colour of its slot in the battle's set-up.
 void set_playing_teams_palette();
 void my_fade_out();
 void my_fade_in();

@@ -52,6 +52,7 @@ inline void qx_battle_window_stop() {
   qx_capture_reset();
   QX_BATTLE_DISPLAY = {};
   QX_BATTLE_EVENTS = {};
+  QX_BATTLE_SETUP = {};
   CURSOR_KEYS = {};
   qx_input_reset();
   set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);

@@ -6,10 +6,9 @@
 
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
-#include "game/data/map.h"
-#include "game/data/teaminfo.h"
 #include "tests/support/mesh_draw.h"
 
 namespace {
@@ -17,8 +16,7 @@ namespace {
 struct army : ::testing::Test {
   void SetUp() override {
     make_pool(16);
-    QX_NETWORK_ON = 0;
-    std::memset(QX_NETWORK_INFO, 0, sizeof QX_NETWORK_INFO);
+    QX_BATTLE_SETUP = {};
     reset_all_cursor();
   }
   // Framed map, mesh, area and army for the given teams and army rule.
@@ -166,13 +164,14 @@ TEST_F(army, placing_more_fighters_than_free_pixels_ends) {
   expect_consistent_area();
 }
 
+// A local game numbers the active slots in slot order, each at its own slot's start point.
 TEST_F(army, local_teams_take_numbers_in_slot_order) {
   bitmap_ptr map = draw_framed(120, 80);
   battle(map.get(), 2, 4);
-  for (int j = 0; j < QX_TEAM_NUMBER; j++) CONFIG_CONTROL_TYPE[j] = 0;
-  CONFIG_CONTROL_TYPE[0] = 1;
-  CONFIG_CONTROL_TYPE[5] = 2;
-  std::strcpy(CONFIG_PLAYER_NAME[5], "Zed");
+  qx_battle_slot *slot = QX_BATTLE_SETUP.slot;
+  slot[0].active = slot[5].active = 1;
+  qx_battle_set_name(&slot[5], "Zed");
+  qx_battle_number_in_slot_order(&QX_BATTLE_SETUP);
   ACTIVE_FIGHTERS[3] = 9;
   place_all_team();
   EXPECT_EQ(ACTIVE_FIGHTERS[3], 0);
@@ -185,24 +184,32 @@ TEST_F(army, local_teams_take_numbers_in_slot_order) {
   expect_consistent_area();
 }
 
-TEST_F(army, network_teams_follow_part_and_server_slot) {
+// Team numbers and start points as a server gives them: each slot's team at the slot's start
+// point, the cursor the slot's.
+TEST_F(army, teams_follow_their_slots_start_point_and_team_number) {
   bitmap_ptr map = draw_framed(120, 80);
   battle(map.get(), 2, 4);
-  QX_NETWORK_ON = 1;
-  // Entry 0: team 1 at part 3; entry 2: team 0 at part 1; entry 4 names a team that does not
-  // play, entry 5 a negative one: both are left out.
-  QX_NETWORK_INFO[0] = {1, 1, 1, 1, 0, 3, "far"};
-  QX_NETWORK_INFO[2] = {1, 0, 0, 2, 0, 1, "near"};
-  QX_NETWORK_INFO[4] = {1, 1, 5, 1, 0, 0, "bad"};
-  QX_NETWORK_INFO[5] = {1, 1, -3, 1, 0, 2, "worse"};
+  // Slot 0: team 1 at point 3; slot 2: team 0 at point 1; slot 4 names a team that does not
+  // play, slot 5 a negative one, slot 3 does not play: those three are left out.
+  const struct {
+    int active, team, start;
+    const char *name;
+  } server[QX_TEAM_NUMBER] = {{1, 1, 3, "far"}, {0, 0, 0, ""},    {1, 0, 1, "near"},
+                              {0, 1, 2, "off"}, {1, 5, 0, "bad"}, {1, -3, 2, "worse"}};
+  for (int k = 0; k < QX_TEAM_NUMBER; k++) {
+    qx_battle_slot &slot = QX_BATTLE_SETUP.slot[k];
+    slot.active = server[k].active;
+    slot.team = server[k].team;
+    slot.start = server[k].start;
+    qx_battle_set_name(&slot, server[k].name);
+  }
   place_all_team();
   EXPECT_EQ(positions(0).front(), std::make_pair(120 / 2, 80 / 4));
   EXPECT_EQ(positions(1).front(), std::make_pair(120 / 6, 3 * 80 / 4));
   EXPECT_TRUE(CURRENT_CURSOR[0].active && CURRENT_CURSOR[0].team == 1);
   EXPECT_TRUE(CURRENT_CURSOR[2].active && CURRENT_CURSOR[2].team == 0);
   EXPECT_STREQ(CURRENT_CURSOR[2].name, "near");
-  EXPECT_FALSE(CURRENT_CURSOR[4].active);
-  EXPECT_FALSE(CURRENT_CURSOR[5].active);
+  for (int k : {1, 3, 4, 5}) EXPECT_FALSE(CURRENT_CURSOR[k].active) << k;
   expect_consistent_area();
 }
 

@@ -17,7 +17,6 @@
 #include "game/core/pool.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
-#include "game/data/teaminfo.h"
 #include "game/lang/lang.h"
 #include "tools/battle_maps.h"
 
@@ -36,15 +35,21 @@ struct battle_setup : ::testing::Test {
   }
   void SetUp() override {
     CONFIG_LANGUAGE = QX_LANG_ENGLISH;
-    QX_NETWORK_ON = 0;
-    for (qx_network_team_info &e : QX_NETWORK_INFO) e = {};
-    for (int &c : CONFIG_CONTROL_TYPE) c = QX_CONTROL_NONE;
+    QX_BATTLE_SETUP = {};
     POOL_ASKED.clear();
   }
   void TearDown() override {
     qx_battle_reset();
     BIG_DATA_ALLOCATOR = std::malloc;
-    QX_NETWORK_ON = 0;
+  }
+  // Slots of a local game with these control types (none for the others).
+  static void local_slots(std::initializer_list<std::pair<int, int>> slots) {
+    for (qx_battle_slot &s : QX_BATTLE_SETUP.slot) s = {};
+    for (const auto &[slot, control] : slots) {
+      QX_BATTLE_SETUP.slot[slot].active = 1;
+      QX_BATTLE_SETUP.slot[slot].control = control;
+    }
+    qx_battle_number_in_slot_order(&QX_BATTLE_SETUP);
   }
   static std::string logged(const std::function<void()> &f) {
     testing::internal::CaptureStdout();
@@ -53,16 +58,16 @@ struct battle_setup : ::testing::Test {
   }
 };
 
-TEST_F(battle_setup, teams_are_the_slots_in_use_or_the_servers_records) {
+TEST_F(battle_setup, teams_are_the_active_slots_of_the_set_up) {
   EXPECT_EQ(calc_playing_teams(), 0);
-  CONFIG_CONTROL_TYPE[0] = QX_CONTROL_HUMAN;
-  CONFIG_CONTROL_TYPE[2] = QX_CONTROL_CPU;
-  CONFIG_CONTROL_TYPE[5] = QX_CONTROL_CPU;
+  local_slots({{0, QX_CONTROL_HUMAN}, {2, QX_CONTROL_CPU}, {5, QX_CONTROL_CPU}});
   EXPECT_EQ(calc_playing_teams(), 3);
   EXPECT_EQ(PLAYING_TEAMS, 3);
-  QX_NETWORK_ON = 1;
-  QX_NETWORK_INFO[1].active = 1;
-  QX_NETWORK_INFO[4].active = 1;
+  // A slot counts by its active flag alone (a server's table may leave a control type behind).
+  for (qx_battle_slot &s : QX_BATTLE_SETUP.slot) s = {};
+  QX_BATTLE_SETUP.slot[1].active = 1;
+  QX_BATTLE_SETUP.slot[4].active = 1;
+  QX_BATTLE_SETUP.slot[3].control = QX_CONTROL_HUMAN;
   EXPECT_EQ(calc_playing_teams(), 2);
 }
 
@@ -88,10 +93,9 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   ASSERT_GT(RAW_MAP_NUMBER, 0) << log;
   load_default_options();
   qx_config_set_current_rules_to_default();
-  for (int &c : CONFIG_CONTROL_TYPE) c = QX_CONTROL_NONE;
-  CONFIG_LEVEL_MAP = 0;
-  CONFIG_CONTROL_TYPE[0] = QX_CONTROL_HUMAN;
-  CONFIG_CONTROL_TYPE[3] = QX_CONTROL_CPU;
+  QX_BATTLE_SETUP.rules = QX_CONFIG_CURRENT_RULES;
+  QX_BATTLE_SETUP.map = {};  // the first map, in plain colours
+  local_slots({{0, QX_CONTROL_HUMAN}, {3, QX_CONTROL_CPU}});
   ASSERT_EQ(calc_playing_teams(), 2);
   const char *failed = "";
   log = logged([&] { failed = init_game(); });
@@ -112,10 +116,10 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   free_game_memory();
   EXPECT_EQ(CURRENT_AREA_BACK, nullptr);
 
-  // A network battle takes the control types and the remote flags from the server's records.
-  QX_NETWORK_ON = 1;
-  QX_NETWORK_INFO[1] = {1, 1, 0, QX_CONTROL_HUMAN, 0, 0, "far"};
-  QX_NETWORK_INFO[4] = {1, 0, 1, QX_CONTROL_CPU, 0, 1, "near"};
+  // The cursors take the control types and the remote flags of their slots.
+  for (qx_battle_slot &s : QX_BATTLE_SETUP.slot) s = {};
+  QX_BATTLE_SETUP.slot[1] = {1, QX_CONTROL_HUMAN, 1, 0, 0, 0, "far", {}};
+  QX_BATTLE_SETUP.slot[4] = {1, QX_CONTROL_CPU, 0, 1, 1, 0, "near", {}};
   ASSERT_EQ(calc_playing_teams(), 2);
   log = logged([&] { failed = init_game(); });
   ASSERT_EQ(failed, nullptr) << failed << log;
@@ -129,7 +133,6 @@ TEST_F(battle_setup, a_battle_on_a_map_of_the_data_file) {
   EXPECT_EQ(RAW_MAP_NUMBER, 0);
 
   // No map to make the background from: the first step's text.
-  QX_NETWORK_ON = 0;
   logged([&] { failed = init_game(); });
   EXPECT_STREQ(failed, qx_lang_string(QX_TEXT_BATTLE_BACK_MEM_FAIL));
   EXPECT_STREQ(failed, "Back mem fail");
@@ -141,7 +144,7 @@ const char *build_on(BITMAP *map, int fighter_number) {
   CURRENT_AREA_DISP = create_bitmap_ex(8, map->w, map->h);
   clear_to_color(CURRENT_AREA_BACK, 100);
   clear_to_color(CURRENT_AREA_DISP, 100);
-  QX_CONFIG_CURRENT_RULES.fighter_number = fighter_number;
+  QX_BATTLE_SETUP.rules.fighter_number = fighter_number;
   const char *failed = qx_battle_build(map);
   destroy_bitmap(map);
   return failed;
@@ -151,7 +154,8 @@ const char *build_on(int w, int h) { return build_on(battle_maps::draw_rooms(w, 
 
 // Two computer teams, and a pool of that size whose growth is recorded.
 void two_teams_and_a_pool_of(int mb) {
-  CONFIG_CONTROL_TYPE[0] = CONFIG_CONTROL_TYPE[1] = QX_CONTROL_CPU;
+  QX_BATTLE_SETUP.slot[0] = QX_BATTLE_SETUP.slot[1] = {1, QX_CONTROL_CPU, 0, 0, 0, 0, "", {}};
+  QX_BATTLE_SETUP.slot[1].team = QX_BATTLE_SETUP.slot[1].start = 1;
   calc_playing_teams();
   BIG_DATA_ALLOCATOR = recording_allocator;
   STARTUP_AUTO = 0;
@@ -220,7 +224,8 @@ TEST_F(battle_setup, the_largest_areas_build_unless_the_battle_itself_outgrows_t
   };
   for (const area_case &c : cases) {
     SCOPED_TRACE(c.name);
-    for (int j = 0; j < 6; ++j) CONFIG_CONTROL_TYPE[j] = j < c.teams ? QX_CONTROL_CPU : QX_CONTROL_NONE;
+    for (int j = 0; j < QX_TEAM_NUMBER; ++j) QX_BATTLE_SETUP.slot[j] = {j < c.teams, QX_CONTROL_CPU, 0, 0, 0, 0, "", {}};
+    qx_battle_number_in_slot_order(&QX_BATTLE_SETUP);
     calc_playing_teams();
     STARTUP_AUTO = 0;
     STARTUP_BIG_DATA = QX_BIG_DATA_MAX_MB;

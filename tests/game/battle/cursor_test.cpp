@@ -10,12 +10,12 @@
 
 namespace {
 
-// Scripted keys: slot 0 uses control codes 1 to 4 for up, right, down, left.
+// Scripted keys: HELD for slot 0, nothing for the others.
 int HELD = 0;
 int KEY_READS = 0;
-int touched(int code) {
+int held(int slot) {
   ++KEY_READS;
-  return code >= 1 && code <= 4 && (HELD & (1 << (code - 1))) ? 1 : 0;
+  return slot == 0 ? HELD : 0;
 }
 
 class Cursors : public testing::Test {
@@ -24,12 +24,8 @@ class Cursors : public testing::Test {
     std::memset(&QX_CONFIG_CURRENT_RULES, 0, sizeof QX_CONFIG_CURRENT_RULES);
     reset_all_cursor();
     reset_computer_path();
-    CONFIG_KEY_UP[0] = 1;
-    CONFIG_KEY_RIGHT[0] = 2;
-    CONFIG_KEY_DOWN[0] = 3;
-    CONFIG_KEY_LEFT[0] = 4;
     CURSOR_KEYS = {};
-    CURSOR_KEYS.is_touched_key = touched;
+    CURSOR_KEYS.key_state = held;
     CURSOR_KEY_EXCHANGE = nullptr;
     QX_NETWORK_ERROR_DETECTED = 0;
     HELD = 0;
@@ -115,7 +111,7 @@ TEST_F(Cursors, SubStepsConsultKeysAndExchangeEachTime) {
   };
   QX_CONFIG_CURRENT_RULES.cursor_increase_speed = 2;
   move_all_cursors();
-  EXPECT_EQ(KEY_READS, 12);  // four keys, three sub-steps
+  EXPECT_EQ(KEY_READS, 3);  // one key state a sub-step
   EXPECT_EQ(exchanges, 3);
   EXPECT_EQ(k.x, 4);
   EXPECT_EQ(QX_NETWORK_ERROR_DETECTED, 1);  // the third exchange failed; the steps went on

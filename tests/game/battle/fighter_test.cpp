@@ -11,7 +11,7 @@
 
 #include "game/battle/fighter.h"
 #include "game/battle/kernels/fighter_fast.h"
-#include "game/core/cmdline.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "tests/support/battle_grid.h"
 
@@ -29,8 +29,7 @@ void default_rules() {
 }
 
 void run_pass(variant v) {
-  STARTUP_ASM = 1;
-  QX_CONFIG_CURRENT_RULES.asm_algorithm = v;
+  QX_BATTLE_SETUP.variant = v;
   move_fighters();
 }
 

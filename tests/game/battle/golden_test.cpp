@@ -13,7 +13,6 @@
 #include "game/battle/battle.h"
 #include "game/battle/checksum.h"
 #include "game/battle/display.h"
-#include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "tests/support/battle_run.h"
 
@@ -25,10 +24,9 @@ struct checkpoint {
 };
 
 bool build_golden(int variant) {
-  battle_run::setup s{};
   // Slots 0 and 2 human (scripted keys), 1 and 4 computer: teams 0 to 3.
-  const int control[QX_TEAM_NUMBER] = {QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0};
-  for (int j = 0; j < QX_TEAM_NUMBER; ++j) s.control[j] = control[j];
+  qx_battle_setup s =
+      battle_run::local_setup({QX_CONTROL_HUMAN, QX_CONTROL_CPU, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU, 0});
   s.rules.cursor_increase_speed = 1;
   s.rules.fighter_attack = 9;
   s.rules.fighter_defense = 7;
@@ -39,10 +37,8 @@ bool build_golden(int variant) {
   s.rules.cpu_advantage = 1;
   s.rules.cpu_vs_human = 1;
   s.variant = variant;
-  s.seed = 20261226;
-  s.pool_mb = 16;
   BITMAP *map = battle_run::draw_golden_map();
-  const bool built = battle_run::build(map, s);
+  const bool built = battle_run::build(map, s, 20261226, 16);
   destroy_bitmap(map);
   return built;
 }
@@ -72,8 +68,6 @@ std::vector<checkpoint> run_golden_through_the_loop(int variant) {
   FRAMES_DRAWN = 0;
   EXPECT_TRUE(build_golden(variant));
   if (testing::Test::HasFailure()) return {};
-  CONFIG_ROUNDS_PER_SEC_LIMIT = 0;
-  CONFIG_FRAMES_PER_SEC_LIMIT = 0;
   QX_CLOCK = {[] { return TICKER_VALUE.fetch_add(1); }, [] { TICKER_VALUE.fetch_add(1); }};
   QX_BATTLE_DISPLAY.frame = [] {
     ++FRAMES_DRAWN;

@@ -6,7 +6,7 @@
 
 #include "game/battle/army.h"
 #include "game/battle/kernels/gradient_fast.h"
-#include "game/core/cmdline.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
 #include "tests/support/mesh_draw.h"
@@ -275,25 +275,19 @@ TEST_F(gradient, kernel_digit_follows_the_team_count) {
   }
 }
 
-TEST_F(gradient, single_pass_takes_the_fast_variant_only_when_both_switches_are_on) {
-  struct c {
-    int startup, rules;
-    bool fast;
-  } cases[] = {{1, 1, true}, {0, 1, false}, {1, 0, false}, {0, 0, false}};
-  const int saved = STARTUP_ASM;
-  for (const c &k : cases) {
+TEST_F(gradient, single_pass_takes_the_variant_of_the_set_up) {
+  for (int fast : {1, 0}) {
     hand_mesh m(2);
     m.cells[0].link[2] = 1;
     m.gd(0, 0) = mesh_pack_grad_dir(100, 1);
     m.gd(1, 0) = mesh_pack_grad_dir(101, 5);
-    STARTUP_ASM = k.startup;
-    QX_CONFIG_CURRENT_RULES.asm_algorithm = k.rules;
+    QX_BATTLE_SETUP.variant = fast;
     PLAYING_TEAMS = 2;
     GLOBAL_CLOCK = 2;  // direction 2, forward
     spread_single_gradient();
-    EXPECT_EQ(mesh_direction(m.gd(1, 0)), k.fast ? 1 : 5) << k.startup << k.rules;
+    EXPECT_EQ(mesh_direction(m.gd(1, 0)), fast ? 1 : 5) << fast;
   }
-  STARTUP_ASM = saved;
+  QX_BATTLE_SETUP = {};
 }
 
 }  // namespace

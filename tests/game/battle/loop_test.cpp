@@ -72,21 +72,18 @@ struct loop : ::testing::Test {
   }
   // Two computer teams on a small map, plain variant; the loop's seams installed.
   void build(int round_limit, int frame_limit, int game_time = 16) {
-    battle_maps::setup s{};
-    s.control[0] = s.control[1] = QX_CONTROL_CPU;
+    qx_battle_setup s = battle_maps::local_setup({QX_CONTROL_CPU, QX_CONTROL_CPU, 0, 0, 0, 0});
     s.rules.cursor_increase_speed = 1;
     s.rules.fighter_attack = s.rules.fighter_defense = s.rules.fighter_new_health = 8;
     s.rules.number_influence = 8;
     s.rules.fighter_number = 8;
     s.rules.game_time = game_time;
     s.rules.cpu_vs_human = 1;
-    s.seed = 7;
-    s.pool_mb = 8;
+    s.round_limit = round_limit;
+    s.frame_limit = frame_limit;
     BITMAP *map = battle_maps::draw_rooms(160, 120, 2, 2, 3, 12);
-    ASSERT_TRUE(battle_maps::build(map, s));
+    ASSERT_TRUE(battle_maps::build(map, s, 7, 8));
     destroy_bitmap(map);
-    CONFIG_ROUNDS_PER_SEC_LIMIT = round_limit;
-    CONFIG_FRAMES_PER_SEC_LIMIT = frame_limit;
     QX_CLOCK = {fake_now, fake_wait};
     QX_BATTLE_DISPLAY.frame = drawn;
     QX_BATTLE_EVENTS.team_lost = [] { LOSSES.push_back(GLOBAL_CLOCK); };

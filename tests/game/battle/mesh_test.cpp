@@ -6,6 +6,7 @@
 #include <set>
 
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/data/map.h"
 #include "tests/support/mesh_draw.h"
@@ -314,8 +315,8 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
   qx_map_raw *saved = QX_RANDOM_RAW_MAP;
   QX_RANDOM_RAW_MAP = pack_map(rows);
   ASSERT_NE(QX_RANDOM_RAW_MAP, nullptr);
-  QX_RANDOM_ON = 1;
-  QX_NETWORK_ON = 0;
+  QX_BATTLE_SETUP.map = {};
+  QX_BATTLE_SETUP.map.random = 1;
   QX_CONFIG_CURRENT_RULES.min_map_res = 1;  // at least 80 x 60: zoom 2
   testing::internal::CaptureStdout();
   const int result = create_mesh();
@@ -333,8 +334,7 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
   // No map to choose at all: failure, nothing built.
   qx_map_free_raw(QX_RANDOM_RAW_MAP);
   QX_RANDOM_RAW_MAP = nullptr;
-  QX_RANDOM_ON = 0;
-  CONFIG_LEVEL_MAP = 0;
+  QX_BATTLE_SETUP.map.random = 0;
   QX_CONFIG_CURRENT_RULES.min_map_res = 99;  // out of range, from a server
   testing::internal::CaptureStdout();
   EXPECT_EQ(create_mesh(), -1);
@@ -342,6 +342,7 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
   EXPECT_EQ(CURRENT_MESH, nullptr);
   EXPECT_EQ(CURRENT_MESH_SIZE, 0);
   QX_RANDOM_RAW_MAP = saved;
+  QX_BATTLE_SETUP = {};
 }
 
 }  // namespace

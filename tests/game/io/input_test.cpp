@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/battle/cursor.h"
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -288,7 +289,7 @@ TEST_F(input, the_close_button_ends_the_game_inside_either_wait) {
 TEST_F(input, installed_as_the_cursors_key_source) {
   CURSOR_KEYS = {};
   qx_input_install();
-  EXPECT_EQ(CURSOR_KEYS.is_touched_key, is_touched_key);
+  ASSERT_NE(CURSOR_KEYS.key_state, nullptr);
   EXPECT_EQ(CURSOR_KEYS.reset, qx_mouse_reset_control);
   EXPECT_EQ(QX_GFX_MOUSE_HOOK, qx_mouse_show);
   ASSERT_NE(CURSOR_KEYS.update_controls, nullptr);
@@ -297,6 +298,36 @@ TEST_F(input, installed_as_the_cursors_key_source) {
   joy[0].stick[0].axis[1].pos = -100;
   CURSOR_KEYS.update_controls();  // once per round: joystick and mouse
   EXPECT_EQ(JOYSTICK_CONTROL_JOY1_UP, 1);
+  CURSOR_KEYS = {};
+  QX_GFX_MOUSE_HOOK = nullptr;
+}
+
+// A slot's key state comes from its four control codes in the battle's set-up, whatever device
+// each names.
+TEST_F(input, a_slots_key_state_from_its_codes_in_the_set_up) {
+  qx_input_install();
+  QX_BATTLE_SETUP = {};
+  // Slot 4: up the grey up arrow, right joystick 1 right, down the mouse down, left A.
+  int32_t *codes = QX_BATTLE_SETUP.slot[4].keys;
+  codes[QX_SETUP_KEY_UP] = 84;
+  codes[QX_SETUP_KEY_RIGHT] = 111;
+  codes[QX_SETUP_KEY_DOWN] = 126;
+  codes[QX_SETUP_KEY_LEFT] = 1;
+  EXPECT_EQ(CURSOR_KEYS.key_state(4), 0);
+  key[KEY_UP] = -1;
+  key[KEY_A] = -1;
+  EXPECT_EQ(CURSOR_KEYS.key_state(4), QX_KEY_UP | QX_KEY_LEFT);
+  JOYSTICK_CONTROL_JOY1_RIGHT = 1;
+  MOUSE_CONTROL_DOWN = 1;
+  EXPECT_EQ(CURSOR_KEYS.key_state(4), QX_KEY_UP | QX_KEY_RIGHT | QX_KEY_DOWN | QX_KEY_LEFT);
+  // Another slot has codes of its own (none here); a slot outside the table holds nothing.
+  EXPECT_EQ(CURSOR_KEYS.key_state(3), 0);
+  for (int slot : {-1, QX_TEAM_NUMBER, 1 << 20}) EXPECT_EQ(CURSOR_KEYS.key_state(slot), 0) << slot;
+  // Codes from a damaged set-up are never held.
+  for (int k = 0; k < QX_SETUP_KEYS; ++k) codes[k] = 1000;
+  EXPECT_EQ(CURSOR_KEYS.key_state(4), 0);
+  key[KEY_UP] = key[KEY_A] = 0;
+  QX_BATTLE_SETUP = {};
   CURSOR_KEYS = {};
   QX_GFX_MOUSE_HOOK = nullptr;
 }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "game/battle/cursor.h"
+#include "game/battle/setup.h"
 #include "game/core/ticker.h"
 #include "tests/support/core_util.h"
 #include "tests/support/xvfb_util.h"
@@ -38,11 +39,20 @@ class input_window : public testing::Test {
     set_window_title(TITLE);
     qx_input_reset();
     qx_input_install();
+    // The cursor of slot 2: up the grey up arrow, right the left shift (the game's 94, the
+    // library's KEY_LSHIFT), down the grey down arrow, left A.
+    QX_BATTLE_SETUP = {};
+    int32_t *codes = QX_BATTLE_SETUP.slot[2].keys;
+    codes[QX_SETUP_KEY_UP] = 84;
+    codes[QX_SETUP_KEY_RIGHT] = 94;
+    codes[QX_SETUP_KEY_DOWN] = 85;
+    codes[QX_SETUP_KEY_LEFT] = 1;
     window = find_window();
     ASSERT_FALSE(window.empty());
   }
   void TearDown() override {
     CURSOR_KEYS = {};
+    QX_BATTLE_SETUP = {};
     stop_ticker();
     set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
     allegro_exit();
@@ -70,10 +80,10 @@ class input_window : public testing::Test {
     while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
     return s;
   }
-  // Polls the key source for up to two seconds until the code reads `want`.
-  static bool reads(int code, int want) {
+  // Polls the key source for up to two seconds until slot 2's key state reads `want`.
+  static bool reads(int want) {
     for (int i = 0; i < 200; ++i) {
-      if (CURSOR_KEYS.is_touched_key(code) == want) return true;
+      if (CURSOR_KEYS.key_state(2) == want) return true;
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return false;
@@ -81,19 +91,19 @@ class input_window : public testing::Test {
 };
 
 TEST_F(input_window, a_held_key_is_active_until_released) {
-  EXPECT_TRUE(reads(84, 0));
+  EXPECT_TRUE(reads(0));
   ASSERT_EQ(xdotool({"keydown", "--window", window, "Up"}), 0);
-  EXPECT_TRUE(reads(84, 1));
+  EXPECT_TRUE(reads(QX_KEY_UP));
   std::this_thread::sleep_for(std::chrono::milliseconds(100));  // held over several rounds
-  EXPECT_EQ(CURSOR_KEYS.is_touched_key(84), 1);
-  EXPECT_EQ(CURSOR_KEYS.is_touched_key(85), 0);
+  EXPECT_EQ(CURSOR_KEYS.key_state(2), QX_KEY_UP);
+  EXPECT_EQ(CURSOR_KEYS.key_state(1), 0);  // another slot's keys
   ASSERT_EQ(xdotool({"keyup", "--window", window, "Up"}), 0);
-  EXPECT_TRUE(reads(84, 0));
+  EXPECT_TRUE(reads(0));
   // A modifier: the game's 94 is the library's left shift.
   ASSERT_EQ(xdotool({"keydown", "--window", window, "Shift_L"}), 0);
-  EXPECT_TRUE(reads(94, 1));
+  EXPECT_TRUE(reads(QX_KEY_RIGHT));
   ASSERT_EQ(xdotool({"keyup", "--window", window, "Shift_L"}), 0);
-  EXPECT_TRUE(reads(94, 0));
+  EXPECT_TRUE(reads(0));
 }
 
 TEST_F(input_window, the_team_menus_wait_stores_the_grey_arrow_as_84) {
@@ -101,7 +111,7 @@ TEST_F(input_window, the_team_menus_wait_stores_the_grey_arrow_as_84) {
   EXPECT_EQ(wait_key_pressed(), 84);
   ASSERT_EQ(xdotool({"keyup", "--window", window, "Up"}), 0);
   wait_no_key();
-  EXPECT_EQ(CURSOR_KEYS.is_touched_key(84), 0);
+  EXPECT_EQ(CURSOR_KEYS.key_state(2), 0);
 }
 
 TEST_F(input_window, typed_keys_reach_the_battles_key_buffer) {

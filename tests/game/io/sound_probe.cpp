@@ -38,7 +38,7 @@ int typed_key() { return ++FRAMES == 4 ? (KEY_ESC << 8 | 27) : 0; }
 // A short battle of two computer teams on a small map; its start plays the go sound.
 bool battle() {
   if (!battle_maps::build_two_computers()) return false;
-  CONFIG_ROUNDS_PER_SEC_LIMIT = CONFIG_FRAMES_PER_SEC_LIMIT = 0;
+  QX_BATTLE_SETUP.round_limit = QX_BATTLE_SETUP.frame_limit = 0;
   FRAMES = 0;
   CURSOR_KEYS.typed_key = typed_key;
   game();

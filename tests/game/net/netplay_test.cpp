@@ -150,6 +150,7 @@ class netplay : public testing::Test {
     qx_map_free_raw(QX_NETWORK_RAW_MAP);
     QX_NETWORK_RAW_MAP = nullptr;
     QX_NETWORK_ON = 0;
+    QX_BATTLE_SETUP = {};
     CURSOR_KEY_EXCHANGE = nullptr;
     QX_NETPLAY_UI = {};
   }
@@ -192,6 +193,21 @@ TEST_F(netplay, a_good_sequence_plays_with_the_server_teams_rules_and_map) {
   EXPECT_EQ(QX_NETWORK_INFO[1].colour, 6);
   EXPECT_EQ(QX_NETWORK_INFO[1].part, 5);
   EXPECT_EQ(QX_NETWORK_ON, 1);
+  // The battle's set-up holds the server's teams: number, start part, colour, name, whose keys.
+  const qx_battle_slot *slot = QX_BATTLE_SETUP.slot;
+  EXPECT_TRUE(slot[0].active && slot[1].active);
+  EXPECT_EQ(slot[0].control, 1);
+  EXPECT_EQ(slot[0].remote, 0);
+  EXPECT_EQ(slot[1].remote, 1);
+  EXPECT_EQ(slot[0].team, 0);
+  EXPECT_EQ(slot[1].team, 1);
+  EXPECT_EQ(slot[0].start, 0);
+  EXPECT_EQ(slot[1].start, 5);
+  EXPECT_EQ(slot[1].colour, 6);
+  EXPECT_STREQ(slot[0].name, "Red");
+  EXPECT_STREQ(slot[1].name, "Blue");
+  for (int i = 2; i < QX_TEAM_NUMBER; i++) EXPECT_FALSE(slot[i].active) << i;
+  EXPECT_EQ(QX_BATTLE_SETUP.map.network, 1);  // the map received
   // Every step showed its text, the connect first.
   EXPECT_EQ(recorder::messages.size(), 14u);
   EXPECT_EQ(qx_sock_open_count(), 0);
@@ -438,7 +454,7 @@ TEST_F(netplay, the_relay_runs_a_whole_game_of_two_clients) {
   };
   QX_NETPLAY_UI.play = [] {
     cursor c[QX_TEAM_NUMBER] = {};
-    for (int i = 0; i < QX_TEAM_NUMBER; i++) c[i].remote = QX_NETWORK_INFO[i].network;
+    for (int i = 0; i < QX_TEAM_NUMBER; i++) c[i].remote = QX_BATTLE_SETUP.slot[i].remote;
     c[1].key_state = 3;
     int ok = 0;
     for (int e = 0; e < 3; e++) ok += qx_keyexch_flush(c, 77);

@@ -70,8 +70,8 @@ TEST(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
   QX_SCREEN_PAGES = 1;
   CONFIG_PAGE_FLIP = 0;
   CONFIG_INFO_BAR = 1;
-  CONFIG_FRAMES_PER_SEC_LIMIT = 0;
-  CONFIG_ROUNDS_PER_SEC_LIMIT = 0;
+  CONFIG_FRAMES_PER_SEC_LIMIT = 0;  // the capture's pace
+  QX_BATTLE_SETUP.round_limit = QX_BATTLE_SETUP.frame_limit = 0;
   CONFIG_SFX_VOLUME = 12;
   qx_viewport_install();
   qx_battle_hooks_install();

@@ -23,6 +23,7 @@
 #include "game/io/input.h"
 #include "game/lang/lang.h"
 #include "game/play/battle_hooks.h"
+#include "game/play/play.h"
 #include "game/view/capture.h"
 #include "game/view/debugkeys.h"
 #include "game/view/gfxmode.h"
@@ -78,6 +79,8 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   CONFIG_WAVE_ON = 0;
   CONFIG_FRAMES_PER_SEC_LIMIT = 6;
   qx_config_set_current_rules_to_default();
+  qx_play_local_teams(&QX_BATTLE_SETUP);
+  qx_play_own_settings(&QX_BATTLE_SETUP);
   ASSERT_EQ(calc_playing_teams(), 2);
   qx_viewport_install();
   qx_battle_hooks_install();
@@ -89,8 +92,9 @@ TEST(battle_window, f9_captures_the_page_the_mesh_keyword_shows_the_mesh_f1_f2_m
   ASSERT_EQ(QX_SCREEN_W, 640);
   const char *failed = init_game();
   ASSERT_EQ(failed, nullptr) << failed;
-  qx_maptex_set_fg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
-  qx_maptex_set_bg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
+  const qx_battle_map &chosen = QX_BATTLE_SETUP.map;
+  qx_maptex_set_fg_palette(chosen.level, chosen.fg, chosen.network, chosen.random, chosen.own_texture);
+  qx_maptex_set_bg_palette(chosen.level, chosen.bg, chosen.network, chosen.random, chosen.own_texture);
   set_playing_teams_palette();
   my_set_palette();
   qx_capture_reset();

@@ -19,6 +19,7 @@
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/play/battle_hooks.h"
+#include "game/play/play.h"
 #include "game/view/gfxmode.h"
 #include "game/view/infobar.h"
 #include "game/view/palette.h"
@@ -90,6 +91,8 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   CONFIG_WAVE_ON = 0;
   CONFIG_VIEWPORT_SIZE = 0;  // one screen pixel per map pixel
   qx_config_set_current_rules_to_default();
+  qx_play_local_teams(&QX_BATTLE_SETUP);
+  qx_play_own_settings(&QX_BATTLE_SETUP);
   ASSERT_EQ(calc_playing_teams(), 2);
   qx_input_reset();
   qx_input_install();
@@ -104,8 +107,9 @@ TEST(human_battle_window, held_key_moves_the_cursor_glyphs_and_teams_show_esc_en
   ASSERT_EQ(flip, 1);
   const char *failed = init_game();
   ASSERT_EQ(failed, nullptr) << failed;
-  qx_maptex_set_fg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
-  qx_maptex_set_bg_palette(CONFIG_LEVEL_MAP, CONFIG_LEVEL_BG, QX_NETWORK_ON, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
+  const qx_battle_map &chosen = QX_BATTLE_SETUP.map;
+  qx_maptex_set_fg_palette(chosen.level, chosen.fg, chosen.network, chosen.random, chosen.own_texture);
+  qx_maptex_set_bg_palette(chosen.level, chosen.bg, chosen.network, chosen.random, chosen.own_texture);
   set_playing_teams_palette();
   my_set_palette();
   ASSERT_EQ(blank_round(), 0);

@@ -1,10 +1,15 @@
 #include "game/play/play.h"
 
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "game/battle/army.h"
 #include "game/battle/cursor.h"
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
+#include "game/core/config.h"
+#include "game/data/map.h"
 #include "game/lang/lang.h"
 #include "tests/support/core_util.h"
 
@@ -112,6 +117,98 @@ TEST_F(scores, lottery_numbers_with_three_digits) {
   EXPECT_EQ(score(1, 1000), "500");
   EXPECT_EQ(score(1, 500), "250");
   EXPECT_EQ(score(1, 0), "000");
+}
+
+// The set-up of a battle from the options.
+struct play_setup : ::testing::Test {
+  void SetUp() override {
+    load_default_options();
+    QX_BATTLE_SETUP = {};
+  }
+  void TearDown() override {
+    QX_BATTLE_SETUP = {};
+    load_default_options();
+  }
+};
+
+// A local game: the slots with a control type, numbered in slot order with their names and
+// colours; what a network game left in the set-up does not stay.
+TEST_F(play_setup, teams_of_the_slots_in_use_in_slot_order) {
+  const int control[QX_TEAM_NUMBER] = {0, QX_CONTROL_CPU, 0, QX_CONTROL_HUMAN, 0, QX_CONTROL_CPU};
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    CONFIG_CONTROL_TYPE[j] = control[j];
+    CONFIG_TEAM_COLOR[j] = 11 - j;
+  }
+  std::snprintf(CONFIG_PLAYER_NAME[3], sizeof CONFIG_PLAYER_NAME[3], "%s", "Tenletters");
+  // A set-up left by a network game: remote teams, server numbers, the server's map.
+  for (qx_battle_slot &s : QX_BATTLE_SETUP.slot) s = {1, QX_CONTROL_HUMAN, 1, 4, 2, 3, "far", {}};
+  QX_BATTLE_SETUP.map.network = 1;
+  qx_play_local_teams(&QX_BATTLE_SETUP);
+  const int team[QX_TEAM_NUMBER] = {-1, 0, -1, 1, -1, 2};
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    const qx_battle_slot &s = QX_BATTLE_SETUP.slot[j];
+    SCOPED_TRACE(j);
+    EXPECT_EQ(s.active, control[j] != 0);
+    EXPECT_EQ(s.control, control[j]);
+    EXPECT_EQ(s.remote, 0);
+    EXPECT_EQ(s.team, team[j]);
+    EXPECT_EQ(s.start, j);
+    EXPECT_EQ(s.colour, 11 - j);
+    EXPECT_STREQ(s.name, CONFIG_PLAYER_NAME[j]);
+  }
+  EXPECT_STREQ(QX_BATTLE_SETUP.slot[3].name, "Tenletters");
+  EXPECT_EQ(QX_BATTLE_SETUP.map.network, 0);
+}
+
+// The rest comes from the rules in force and this machine's options, for either kind of game;
+// the fast passes need both this machine's switch and the rules'.
+TEST_F(play_setup, rules_map_variant_pace_and_keys_from_the_options) {
+  CONFIG_LEVEL_MAP = 3;
+  CONFIG_LEVEL_FG = 130;
+  CONFIG_LEVEL_BG = 7;
+  CONFIG_USE_DEFAULT_TEXTURE = 0;
+  CONFIG_ROUNDS_PER_SEC_LIMIT = 5;
+  CONFIG_FRAMES_PER_SEC_LIMIT = 2;
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    CONFIG_KEY_UP[j] = 10 + j;
+    CONFIG_KEY_RIGHT[j] = 20 + j;
+    CONFIG_KEY_DOWN[j] = 30 + j;
+    CONFIG_KEY_LEFT[j] = 40 + j;
+  }
+  QX_RANDOM_ON = 1;
+  QX_BATTLE_SETUP.map.network = 1;  // whose map it is stays the teams' filler's
+  const struct {
+    int startup, rules, variant;
+  } cases[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
+  const int saved_asm = STARTUP_ASM;
+  for (const auto &c : cases) {
+    SCOPED_TRACE(testing::Message() << c.startup << c.rules);
+    qx_config_set_current_rules_to_default();
+    QX_CONFIG_CURRENT_RULES.fighter_number = 29;
+    QX_CONFIG_CURRENT_RULES.asm_algorithm = c.rules;
+    STARTUP_ASM = c.startup;
+    qx_play_own_settings(&QX_BATTLE_SETUP);
+    EXPECT_EQ(QX_BATTLE_SETUP.variant, c.variant);
+    EXPECT_EQ(std::memcmp(&QX_BATTLE_SETUP.rules, &QX_CONFIG_CURRENT_RULES, sizeof QX_CONFIG_CURRENT_RULES), 0);
+  }
+  STARTUP_ASM = saved_asm;
+  QX_RANDOM_ON = 0;
+  const qx_battle_map &m = QX_BATTLE_SETUP.map;
+  EXPECT_EQ(m.level, 3);
+  EXPECT_EQ(m.fg, 130);
+  EXPECT_EQ(m.bg, 7);
+  EXPECT_EQ(m.own_texture, 0);
+  EXPECT_EQ(m.random, 1);
+  EXPECT_EQ(m.network, 1);
+  EXPECT_EQ(QX_BATTLE_SETUP.round_limit, 5);
+  EXPECT_EQ(QX_BATTLE_SETUP.frame_limit, 2);
+  for (int j = 0; j < QX_TEAM_NUMBER; j++) {
+    const int32_t *keys = QX_BATTLE_SETUP.slot[j].keys;
+    EXPECT_EQ(keys[QX_SETUP_KEY_UP], 10 + j);
+    EXPECT_EQ(keys[QX_SETUP_KEY_RIGHT], 20 + j);
+    EXPECT_EQ(keys[QX_SETUP_KEY_DOWN], 30 + j);
+    EXPECT_EQ(keys[QX_SETUP_KEY_LEFT], 40 + j);
+  }
 }
 
 }  // namespace

@@ -6,10 +6,9 @@
 
 #include "game/battle/army.h"
 #include "game/battle/fighter.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/data/dat.h"
-#include "game/data/map.h"
-#include "game/data/teaminfo.h"
 #include "tests/support/core_util.h"
 
 namespace {
@@ -51,14 +50,19 @@ class palette : public testing::Test {
     MOUSE_CALLS = 0;
     std::memset(SHOWN, 0, sizeof(PALETTE));
     for (int i = 0; i < 256; i++) GLOBAL_PALETTE[i] = RGB{static_cast<unsigned char>(i % 64), 5, 63, 7};
-    QX_NETWORK_ON = 0;
+    QX_BATTLE_SETUP = {};
     LOADED_TEXTURE = LOADED_MAPTEX = 0;
     RAW_TEXTURE_NUMBER = RAW_MAPTEX_NUMBER = 0;
   }
   void TearDown() override {
     qx_palette_reset();
-    QX_NETWORK_ON = 0;
-    std::memset(QX_NETWORK_INFO, 0, sizeof(QX_NETWORK_INFO));
+    QX_BATTLE_SETUP = {};
+  }
+  // The set-up's slot plays in that colour; slots numbered as a local game numbers them.
+  static void local_slot(int slot, int colour) {
+    QX_BATTLE_SETUP.slot[slot].active = 1;
+    QX_BATTLE_SETUP.slot[slot].colour = colour;
+    qx_battle_number_in_slot_order(&QX_BATTLE_SETUP);
   }
 };
 
@@ -128,10 +132,8 @@ TEST_F(palette, team_ramps_for_two_to_six_teams) {
   };
   for (const row &c : {row{2, 64}, row{3, 42}, row{4, 32}, row{5, 25}, row{6, 21}}) {
     for (int i = 0; i < 256; i++) GLOBAL_PALETTE[i] = RGB{1, 2, 3, 0};
-    for (int i = 0; i < QX_TEAM_NUMBER; i++) {
-      CONFIG_CONTROL_TYPE[i] = i < c.teams ? 1 + i % 2 : 0;
-      CONFIG_TEAM_COLOR[i] = 2 * i;
-    }
+    QX_BATTLE_SETUP = {};
+    for (int i = 0; i < c.teams; i++) local_slot(i, 2 * i);
     PLAYING_TEAMS = c.teams;
     set_playing_teams_palette();
     ASSERT_EQ(COLORS_PER_TEAM, c.per_team);
@@ -151,11 +153,8 @@ TEST_F(palette, team_ramps_for_two_to_six_teams) {
 }
 
 TEST_F(palette, red_ramp_of_two_teams_and_slots_out_of_use) {
-  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 0;
-  CONFIG_CONTROL_TYPE[1] = 2;
-  CONFIG_TEAM_COLOR[1] = 0;
-  CONFIG_CONTROL_TYPE[4] = 1;
-  CONFIG_TEAM_COLOR[4] = 8;
+  local_slot(1, 0);
+  local_slot(4, 8);
   PLAYING_TEAMS = 2;
   set_playing_teams_palette();
   EXPECT_EQ(of(GLOBAL_PALETTE[128]), (rgb6{7, 0, 0}));  // 63 * 64 / 505
@@ -173,27 +172,35 @@ TEST_F(palette, red_ramp_of_two_teams_and_slots_out_of_use) {
   EXPECT_EQ(of(GLOBAL_PALETTE[128]), (rgb6{9, 9, 9}));
 
   // More slots in use than the count taken before: the ramps stop at the count, inside the palette.
-  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 1;
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) local_slot(i, i);
   PLAYING_TEAMS = 2;
   set_playing_teams_palette();
   EXPECT_EQ(COLOR_FIRST_ENTRY[1], 192);
 }
 
+// Team numbers from a server: each team in the colour of the slot that holds its number.
 TEST_F(palette, network_ramps_take_the_server_slots_and_colours) {
-  QX_NETWORK_ON = 1;
-  std::memset(QX_NETWORK_INFO, 0, sizeof(QX_NETWORK_INFO));
-  for (int i = 0; i < QX_TEAM_NUMBER; i++) CONFIG_CONTROL_TYPE[i] = 1;  // ignored in a network game
-  QX_NETWORK_INFO[0] = {1, 1, 3, 1, 4, 0, "a"};
-  QX_NETWORK_INFO[2] = {1, 0, 0, 2, 6, 1, "b"};
-  QX_NETWORK_INFO[5] = {1, 0, 3, 2, 8, 2, "c"};   // same slot: the last one's colour
-  QX_NETWORK_INFO[4] = {0, 0, 1, 2, 2, 3, "off"};  // not active
-  QX_NETWORK_INFO[3] = {1, 0, 5, 1, 77, 4, "d"};  // colour from the wire beyond the table
+  const struct {
+    int active, team, colour;
+  } slots[QX_TEAM_NUMBER] = {
+      {1, 3, 4},
+      {0, 0, 0},
+      {1, 0, 6},
+      {1, 5, 77},  // colour from the wire beyond the table
+      {0, 1, 2},   // not active
+      {1, 3, 8},   // same team: the last slot's colour
+  };
+  for (int i = 0; i < QX_TEAM_NUMBER; i++) {
+    QX_BATTLE_SETUP.slot[i].active = slots[i].active;
+    QX_BATTLE_SETUP.slot[i].team = slots[i].team;
+    QX_BATTLE_SETUP.slot[i].colour = slots[i].colour;
+  }
   PLAYING_TEAMS = 3;
   set_playing_teams_palette();
   ASSERT_EQ(COLORS_PER_TEAM, 42);
-  EXPECT_EQ(of(GLOBAL_PALETTE[128 + 41]), plain(60));   // slot 0
-  EXPECT_EQ(of(GLOBAL_PALETTE[170 + 41]), plain(80));   // slot 3
-  EXPECT_EQ(of(GLOBAL_PALETTE[212 + 41]), plain(110));  // slot 5, colour clamped to 11
+  EXPECT_EQ(of(GLOBAL_PALETTE[128 + 41]), plain(60));   // team 0
+  EXPECT_EQ(of(GLOBAL_PALETTE[170 + 41]), plain(80));   // team 3
+  EXPECT_EQ(of(GLOBAL_PALETTE[212 + 41]), plain(110));  // team 5, colour clamped to 11
 }
 
 TEST_F(palette, texture_colours_and_fall_backs) {

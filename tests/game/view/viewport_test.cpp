@@ -11,6 +11,7 @@
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/mesh.h"
+#include "game/battle/setup.h"
 #include "game/battle/typed.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
@@ -348,11 +349,8 @@ TEST_F(viewport, debug_views_through_the_viewport) {
   ASSERT_NE(RAW_MAP[0], nullptr);
   RAW_MAP_ORDERED[0] = RAW_MAP[0];
   RAW_MAP_NUMBER = 1;
-  CONFIG_LEVEL_MAP = 0;
-  CONFIG_LEVEL_FG = 127;
-  CONFIG_LEVEL_BG = 120;
+  QX_BATTLE_SETUP.map = {0, 127, 120, 0, 0, 1};  // the first map, black walls on white
   QX_CONFIG_CURRENT_RULES.min_map_res = 0;
-  QX_NETWORK_ON = QX_RANDOM_ON = 0;
   bitmap_ptr map = draw_framed(64, 48);
   build_battle_area(map.get());
   COLORS_PER_TEAM = 64;
