@@ -31,7 +31,7 @@ unsigned wide(unsigned v) { return v << 2 | v >> 4; }
 
 // The menu item colour as the screen shows it once the fade is over.
 unsigned item_colour() {
-  const RGB &p = GLOBAL_PALETTE[17];
+  const RGB &p = QX_DAT_MENU_COLORS[17];
   return wide(p.r) << 16 | wide(p.g) << 8 | wide(p.b);
 }
 

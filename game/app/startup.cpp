@@ -23,6 +23,7 @@
 #include "game/play/battle_hooks.h"
 #include "game/view/capture.h"
 #include "game/view/gfxmode.h"
+#include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "platform/plat.h"
 
@@ -134,6 +135,7 @@ void qx_start_game() {
   const bool pool_ok = malloc_big_data() != nullptr;
   log_println();
   const bool dat_ok = load_dat() != 0;
+  qx_palette_take_menu_colors();
   log_println();
   const bool custom_ok = load_custom() != 0;
   log_println();

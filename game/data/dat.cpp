@@ -39,7 +39,7 @@ SAMPLE *SAMPLE_SFX_CONNECT = nullptr;
 SAMPLE *SAMPLE_SFX_GO = nullptr;
 SAMPLE *SAMPLE_SFX_CLICK = nullptr;
 SAMPLE *SAMPLE_SFX_LOOSE = nullptr;
-PALETTE GLOBAL_PALETTE;
+RGB QX_DAT_MENU_COLORS[QX_MENU_COLORS];
 
 int LOADED_BACK = 0;
 int LOADED_SFX = 0;
@@ -158,7 +158,7 @@ bool load_fonts() {
   SMALL_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[2]->dat);
   BIG_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[3]->dat);
   const RGB *pal = static_cast<const RGB *>(n.entries[4]->dat);
-  for (int i = 1; i <= FONT_PALETTE_LAST; i++) GLOBAL_PALETTE[i] = palette_entry(pal[i]);
+  for (int i = 1; i <= FONT_PALETTE_LAST; i++) QX_DAT_MENU_COLORS[i] = palette_entry(pal[i]);
   INVISIBLE_MOUSE_CURSOR = static_cast<BITMAP *>(n.entries[5]->dat);
   keep(n);
   return true;
@@ -219,7 +219,7 @@ bool load_back() {
   }
   BACK_IMAGE = static_cast<BITMAP *>(n.entries[0]->dat);
   const RGB *pal = static_cast<const RGB *>(n.entries[1]->dat);
-  for (int i = 0; i < BACK_COLORS; i++) GLOBAL_PALETTE[BACK_FIRST_ENTRY + i] = palette_entry(pal[i]);
+  for (int i = 0; i < BACK_COLORS; i++) QX_DAT_MENU_COLORS[BACK_FIRST_ENTRY + i] = palette_entry(pal[i]);
   // The picture uses entries 0-45 of its own palette; move it onto 18-63 (never beyond).
   for (int y = 0; y < BACK_IMAGE->h; y++) {
     unsigned char *row = BACK_IMAGE->line[y];
@@ -358,9 +358,9 @@ void optional_done(bool ok, const char *object, int damaged_entry, int &loaded, 
 void create_default_back() {
   BACK_IMAGE = my_create_bitmap(1, 1);
   if (BACK_IMAGE) clear_to_color(BACK_IMAGE, BACK_FIRST_ENTRY);
-  GLOBAL_PALETTE[BACK_FIRST_ENTRY].r = 1;
-  GLOBAL_PALETTE[BACK_FIRST_ENTRY].g = 1;
-  GLOBAL_PALETTE[BACK_FIRST_ENTRY].b = 8;
+  QX_DAT_MENU_COLORS[BACK_FIRST_ENTRY].r = 1;
+  QX_DAT_MENU_COLORS[BACK_FIRST_ENTRY].g = 1;
+  QX_DAT_MENU_COLORS[BACK_FIRST_ENTRY].b = 8;
 }
 
 int load_dat() {
@@ -504,4 +504,5 @@ void qx_dat_reset() {
       nullptr;
   LOADED_BACK = LOADED_SFX = LOADED_TEXTURE = LOADED_MAPTEX = LOADED_WATER = LOADED_MUSIC = 0;
   CUSTOM_TEXTURE_OK = CUSTOM_MAP_OK = CUSTOM_MUSIC_OK = 0;
+  std::fill(std::begin(QX_DAT_MENU_COLORS), std::end(QX_DAT_MENU_COLORS), RGB{});
 }

@@ -47,9 +47,10 @@ extern SAMPLE *SAMPLE_SFX_CONNECT;
 extern SAMPLE *SAMPLE_SFX_GO;
 extern SAMPLE *SAMPLE_SFX_CLICK;
 extern SAMPLE *SAMPLE_SFX_LOOSE;
-// The one palette of the program; the data file fills entries 1-17 (fonts) and 18-63 (menu
-// background). Defined here until the palette module takes it over.
-extern RGB GLOBAL_PALETTE[256];
+// The menu colours of the data file, as entries 0-63 of the program's palette: 1-17 fonts and
+// bars, 18-63 the menu background (0 stays black). The palette module takes them over.
+constexpr int QX_MENU_COLORS = 64;
+extern RGB QX_DAT_MENU_COLORS[QX_MENU_COLORS];
 
 extern int LOADED_BACK;
 extern int LOADED_SFX;

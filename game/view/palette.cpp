@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/battle/army.h"
@@ -93,10 +94,15 @@ int team_color(int t) {
 
 qx_palette_sink QX_PALETTE_SINK = {library_set, library_get, library_fade_in, library_fade_out};
 void (*QX_PALETTE_MOUSE_HOOK)() = nullptr;
+PALETTE GLOBAL_PALETTE;
 
 void qx_palette_reset() {
   QX_PALETTE_SINK = {library_set, library_get, library_fade_in, library_fade_out};
   QX_PALETTE_MOUSE_HOOK = nullptr;
+}
+
+void qx_palette_take_menu_colors() {
+  std::copy(std::begin(QX_DAT_MENU_COLORS), std::end(QX_DAT_MENU_COLORS), GLOBAL_PALETTE);
 }
 
 void get_mono_texture_color(RGB *out, int n) {

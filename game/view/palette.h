@@ -4,7 +4,6 @@
 // 128 plain colours while a colour picker is shown.
 #pragma once
 
-// GLOBAL_PALETTE is declared with the data loading that fills its first 64 entries.
 struct RGB;
 
 constexpr int QX_PALETTE_SIZE = 256;
@@ -22,9 +21,12 @@ struct qx_palette_sink {
   void (*fade_out)(int speed);
 };
 extern qx_palette_sink QX_PALETTE_SINK;
+extern RGB GLOBAL_PALETTE[QX_PALETTE_SIZE];
 // Shows or hides the mouse pointer again after a fade; the input module installs it.
 extern void (*QX_PALETTE_MOUSE_HOOK)();
 
+// Entries 0-63 from the data file's menu colours, once it is loaded.
+void qx_palette_take_menu_colors();
 // Plain colour n (0-127; others are taken as the nearest end) as 6-bit values.
 void get_mono_texture_color(RGB *out, int n);
 // GLOBAL_PALETTE through the brightness curve of CONFIG_BRIGHTNESS.

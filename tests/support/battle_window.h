@@ -42,6 +42,7 @@ inline void qx_battle_window_start() {
   const std::string log = testing::internal::GetCapturedStdout();
   ASSERT_NE(pool, nullptr) << log;
   ASSERT_EQ(loaded, 1) << log;
+  qx_palette_take_menu_colors();
   order_map();
 }
 

@@ -30,7 +30,7 @@ struct qx_shot {
 // The screen colour of palette entry c of the data file: 6-bit components widened to 8 bits
 // as the library does, v << 2 | v >> 4.
 inline unsigned qx_menu_colour(int c) {
-  const RGB &p = GLOBAL_PALETTE[c];
+  const RGB &p = QX_DAT_MENU_COLORS[c];
   const auto wide = [](unsigned v) { return v << 2 | v >> 4; };
   return wide(p.r) << 16 | wide(p.g) << 8 | wide(p.b);
 }

@@ -86,7 +86,6 @@ class DatTest : public ::testing::Test {
     qx_dat_reset();
     qx_cmdline_reset();
     set_path(STARTUP_DAT_PATH, path);
-    std::memset(GLOBAL_PALETTE, 0, sizeof(PALETTE));
   }
   void TearDown() override {
     qx_dat_free();
@@ -121,10 +120,10 @@ TEST_F(DatTest, FullFileFillsEveryTable) {
   EXPECT_EQ(BIG_MOUSE_CURSOR->w, 16);
   EXPECT_GT(text_length(SMALL_FONT, "Ondrel"), 0);
   // Font palette entries 1 to 17 only.
-  EXPECT_EQ(GLOBAL_PALETTE[0].g, 0);
-  EXPECT_EQ(GLOBAL_PALETTE[1].r, 1);
-  EXPECT_EQ(GLOBAL_PALETTE[17].r, 17);
-  EXPECT_EQ(GLOBAL_PALETTE[17].g, 1);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[0].g, 0);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[1].r, 1);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[17].r, 17);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[17].g, 1);
   ASSERT_EQ(RAW_MAP_NUMBER, 2);
   EXPECT_STREQ(RAW_MAP[1]->readable_name, "Wide");
   // The background moved onto entries 18 to 63, over all 300 rows.
@@ -133,10 +132,10 @@ TEST_F(DatTest, FullFileFillsEveryTable) {
   ASSERT_EQ(BACK_IMAGE->h, 300);
   EXPECT_EQ(BACK_IMAGE->line[0][0], 18);
   EXPECT_EQ(BACK_IMAGE->line[299][199], 18 + (199 + 299) % 46);
-  EXPECT_EQ(GLOBAL_PALETTE[18].r, 0);
-  EXPECT_EQ(GLOBAL_PALETTE[63].r, 45);
-  EXPECT_EQ(GLOBAL_PALETTE[63].g, 5);
-  EXPECT_EQ(GLOBAL_PALETTE[19].r, 63);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[18].r, 0);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[63].r, 45);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[63].g, 5);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[19].r, 63);
   // Four effects: time, win, connect, go; click and loose hold none.
   EXPECT_EQ(LOADED_SFX, 1);
   ASSERT_TRUE(SAMPLE_SFX_TIME && SAMPLE_SFX_WIN && SAMPLE_SFX_CONNECT && SAMPLE_SFX_GO);
@@ -187,7 +186,7 @@ TEST_F(DatTest, OptionalObjectsMissing) {
   ASSERT_TRUE(BACK_IMAGE);
   EXPECT_EQ(BACK_IMAGE->w, 1);
   EXPECT_EQ(BACK_IMAGE->line[0][0], 18);
-  EXPECT_EQ(GLOBAL_PALETTE[18].b, 8);
+  EXPECT_EQ(QX_DAT_MENU_COLORS[18].b, 8);
   qx_dat_free();
   STARTUP_CHECK = 1;
   EXPECT_EQ(load(), 0) << "under the check option every optional object is required";
@@ -727,9 +726,9 @@ TEST_F(DatTest, RealDataFile) {
     EXPECT_EQ(bitmap_color_depth(p), 8);
   }
   for (int i = 1; i < 64; i++) {
-    EXPECT_LE(GLOBAL_PALETTE[i].r, 63);
-    EXPECT_LE(GLOBAL_PALETTE[i].g, 63);
-    EXPECT_LE(GLOBAL_PALETTE[i].b, 63);
+    EXPECT_LE(QX_DAT_MENU_COLORS[i].r, 63);
+    EXPECT_LE(QX_DAT_MENU_COLORS[i].g, 63);
+    EXPECT_LE(QX_DAT_MENU_COLORS[i].b, 63);
   }
   EXPECT_EQ(LOADED_BACK, 1);
   ASSERT_NE(BACK_IMAGE, nullptr);

@@ -7,6 +7,7 @@
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
 #include "game/view/gfxmode.h"
+#include "game/view/palette.h"
 #include "tests/support/data_util.h"
 #include "tests/support/xvfb_util.h"
 
@@ -25,6 +26,7 @@ struct runner : ::testing::Test {
     install_keyboard();
     testing::internal::CaptureStdout();
     load_dat();
+    qx_palette_take_menu_colors();
     set_resolution(2, 0, 0, nullptr);
     testing::internal::GetCapturedStdout();
     set_palette(GLOBAL_PALETTE);

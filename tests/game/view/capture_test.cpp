@@ -14,6 +14,7 @@
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "game/view/gfxmode.h"
+#include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "tests/support/core_util.h"
 

@@ -56,6 +56,7 @@ class palette : public testing::Test {
   }
   void TearDown() override {
     qx_palette_reset();
+    qx_dat_reset();
     QX_BATTLE_SETUP = {};
   }
   // The set-up's slot plays in that colour; slots numbered as a local game numbers them.
@@ -123,6 +124,14 @@ TEST_F(palette, plain_colours) {
   }
   set_palette_for_choose_color();
   for (int n = 0; n < 128; n++) EXPECT_EQ(of(GLOBAL_PALETTE[128 + n]), plain(n)) << n;
+  EXPECT_TRUE(SETS.empty());
+}
+
+TEST_F(palette, menu_colours_come_from_the_data_file_and_the_entries_above_stay) {
+  for (int i = 0; i < QX_MENU_COLORS; i++) QX_DAT_MENU_COLORS[i] = RGB{static_cast<unsigned char>(63 - i), 1, 2, 0};
+  qx_palette_take_menu_colors();
+  for (int i = 0; i < QX_MENU_COLORS; i++) EXPECT_EQ(of(GLOBAL_PALETTE[i]), (rgb6{63 - i, 1, 2})) << i;
+  EXPECT_EQ(of(GLOBAL_PALETTE[QX_MENU_COLORS]), (rgb6{0, 5, 63}));  // the wall texture's first entry
   EXPECT_TRUE(SETS.empty());
 }
 
@@ -238,7 +247,6 @@ TEST_F(palette, texture_colours_and_fall_backs) {
     EXPECT_EQ(of(GLOBAL_PALETTE[96]), (rgb6{9, 9, 9})) << t;
   }
   EXPECT_TRUE(SETS.empty());  // none of these touches the screen
-  RAW_TEXTURE[0] = RAW_MAPTEX[0] = nullptr;
 }
 
 TEST_F(palette, screen_written_only_on_change_and_fades_through_brightness) {
