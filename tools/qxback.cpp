@@ -14,6 +14,7 @@ constexpr int kFar = 20, kFarN = 6;    // 20-25 far hills
 constexpr int kNear = 26, kNearN = 5;  // 26-30 near hills
 constexpr int kStar = 31, kStarN = 3;  // 31-33 stars
 constexpr int kArmy = 34;              // 34-45: four armies of three shades
+static_assert(kStar + kStarN == kArmy, "the stars end where the armies begin");
 
 const int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
 
