@@ -46,7 +46,17 @@ constexpr int PITCH_SAME = 1000;
 void lib_play_sample(SAMPLE *s, int volume, int pan, int frequency, int loop) {
   if (SOUND_OK) play_sample(s, volume, pan, frequency, loop);
 }
-int lib_play_midi(MIDI *m, int loop) { return SOUND_OK ? play_midi(m, loop) : 0; }
+// The synthesizer's patches, loaded once for the run. Left to play_midi, the library loads what
+// each piece needs at every start and keeps the patch file open once more each time.
+int PATCHES_LOADED = 0;
+int lib_play_midi(MIDI *m, int loop) {
+  if (!SOUND_OK) return 0;
+  if (m != nullptr && !PATCHES_LOADED && midi_driver != nullptr && midi_driver->load_patches != nullptr) {
+    PATCHES_LOADED = 1;
+    load_midi_patches();
+  }
+  return play_midi(m, loop);
+}
 void lib_set_volume(int digi, int midi) {
   if (SOUND_OK) set_volume(digi, midi);
 }
@@ -180,5 +190,6 @@ void qx_sound_reset() {
   for (uint32_t &h : HASARD_VALUE) h = 0;
   MUSIC_LAST_PIECE = -1;
   MUSIC_LAST_VOLUME = -1;
+  PATCHES_LOADED = 0;
   CLICK_BUSY.clear();
 }
