@@ -100,9 +100,9 @@ qx_map_raw *convert(BITMAP *picture, failure &why) {
   return map;
 }
 
-}  // namespace
-
-int qx_random_generate_map() {
+// One run of the generator and its picture made into a map; NULL when none came out, with
+// *refused set when the picture was made but refused as a map.
+qx_map_raw *generate_once(bool *refused) {
   const int size = static_cast<int>(random() % QX_RANDOM_SIZES);
   char dir[FILE_NAME_SIZE] = "";
   const bool have_dir = qx_plat_make_temp_dir(dir, sizeof dir) != 0;
@@ -142,13 +142,28 @@ int qx_random_generate_map() {
   if (have_dir && !qx_plat_remove_temp_dir(dir)) why.add("the temporary directory could not be removed", dir);
   qx_map_raw *map = picture ? convert(picture, why) : nullptr;
 
+  *refused = picture != nullptr && map == nullptr;
   display_success(map != nullptr);
   if (!why.lines.empty()) log_print_str(why.lines.c_str());
   log_flush();
-  if (map == nullptr) return 0;
-  qx_map_free_raw(QX_RANDOM_RAW_MAP);
-  QX_RANDOM_RAW_MAP = map;
-  return 1;
+  return map;
+}
+
+}  // namespace
+
+int qx_random_generate_map() {
+  // Now and then a map comes out whose first free pixel lies in a pocket too small to play: a
+  // new map is drawn then. A generator that cannot run, or fails, is not tried again.
+  for (int attempt = 0; attempt < QX_RANDOM_TRIES; attempt++) {
+    bool refused = false;
+    if (qx_map_raw *map = generate_once(&refused)) {
+      qx_map_free_raw(QX_RANDOM_RAW_MAP);
+      QX_RANDOM_RAW_MAP = map;
+      return 1;
+    }
+    if (!refused) return 0;
+  }
+  return 0;
 }
 
 void qx_random_reset() {

@@ -137,8 +137,6 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
     bool hangs;
   } cases[] = {
       {"writes no file", "exit 0", {"Error: the map generator wrote no map file"}, false},
-      {"no playable area", copy_to_file("white.bmp"),
-       {"Error: the generated map is refused (not 8-bit, too small or too little free area)"}, false},
       {"no picture", "echo junk > \"$2\"", {"Error: the map generator's file is no picture that the game reads"}, false},
       {"fails after writing a map", copy_to_file("b.bmp") + "; echo 'cannot finish' >&2; exit 3",
        {"Error: the map generator ended with code: 3", "Error: the map generator said: cannot finish"}, false},
@@ -172,6 +170,46 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
     if (c.hangs) {
       const std::string pid = qx_read_file(pid_file);
       EXPECT_TRUE(qx_process_gone(pid.substr(0, pid.find('\n')))) << "the generator's own child is stopped too";
+    }
+  }
+}
+
+// A map the game refuses (no area to play on) is drawn again, a few times at most; each run is
+// logged with its reason.
+TEST_F(Launcher, ARefusedMapIsDrawnAgain) {
+  use(generator("good", copy_to_file("a.bmp")));
+  ASSERT_EQ(generate(), 1);
+  const qx_map_raw *previous = QX_RANDOM_RAW_MAP;
+  const std::string refused = "Error: the generated map is refused (not 8-bit, too small or too little free area)";
+  const std::string count = root.file("count");
+  for (int good_at : {3, 0}) {
+    SCOPED_TRACE(good_at ? "a good map at the third run" : "never a good map");
+    fs::remove(count);
+    // Counts its runs; refused pictures but at run good_at.
+    use(generator("refused " + std::to_string(good_at),
+                  "n=$(($(cat '" + count + "' 2>/dev/null || echo 0) + 1)); echo $n > '" + count + "'\n" +
+                      "if [ $n -eq " + std::to_string(good_at) + " ]; then " + copy_to_file("b.bmp") + "; else " +
+                      copy_to_file("white.bmp") + "; fi"));
+    std::string log;
+    const int ok = generate(&log);
+    const int runs = good_at ? good_at : QX_RANDOM_TRIES;
+    EXPECT_EQ(ok, good_at ? 1 : 0);
+    EXPECT_EQ(std::stoi(qx_read_file(count)), runs);
+    const std::vector<std::string> lines = lines_of(log);
+    ASSERT_EQ(lines.size(), static_cast<size_t>(2 * runs - (good_at ? 1 : 0))) << log;
+    for (int r = 0; r < runs; r++) {
+      const std::string &command = lines[static_cast<size_t>(2 * r)];
+      const std::string end = r == good_at - 1 ? "\" - success!" : "\" - failed...";
+      EXPECT_EQ(command.substr(command.size() - end.size()), end) << log;
+      if (r != good_at - 1) {
+        EXPECT_EQ(lines[static_cast<size_t>(2 * r + 1)], refused);
+      }
+    }
+    if (good_at) {
+      EXPECT_EQ(size_of(QX_RANDOM_RAW_MAP), "80x50");
+      previous = QX_RANDOM_RAW_MAP;
+    } else {
+      EXPECT_EQ(QX_RANDOM_RAW_MAP, previous);
     }
   }
 }
