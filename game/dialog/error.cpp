@@ -43,3 +43,4 @@ int error_cant_receive_map() { return box(QX_TEXT_ERROR_CANT_RECEIVE_MAP); }
 int error_server_full() { return box(QX_TEXT_ERROR_SERVER_FULL); }
 int error_bad_password() { return box(QX_TEXT_ERROR_BAD_PASSWORD); }
 int error_bad_config_range() { return box(QX_TEXT_ERROR_BAD_CONFIG_RANGE); }
+int error_no_random_map() { return box(QX_TEXT_ERROR_NO_RANDOM_MAP); }

@@ -18,6 +18,7 @@ int error_cant_receive_map();
 int error_server_full();
 int error_bad_password();
 int error_bad_config_range();
+int error_no_random_map();
 
 // Fills the box's three records; the box itself runs them.
 void qx_error_build(struct DIALOG *items, const char *text);

@@ -8,7 +8,7 @@
 
 #include "game/core/version.h"
 
-constexpr int QX_LANG_TEXT_NUMBER = 187;
+constexpr int QX_LANG_TEXT_NUMBER = 188;
 
 // The text ids, in the order of the tables, grouped by where they are shown.
 enum qx_text_id : int {
@@ -258,8 +258,11 @@ enum qx_text_id : int {
   // 185 and 186: successor notice
   QX_TEXT_SUCCESSOR_NOTICE,
   QX_TEXT_SUCCESSOR_OK,
+
+  // 187: error box of the map choice screen
+  QX_TEXT_ERROR_NO_RANDOM_MAP,
 };
-static_assert(QX_TEXT_SUCCESSOR_OK + 1 == QX_LANG_TEXT_NUMBER, "one text id per entry of the tables");
+static_assert(QX_TEXT_ERROR_NO_RANDOM_MAP + 1 == QX_LANG_TEXT_NUMBER, "one text id per entry of the tables");
 
 // Values of CONFIG_LANGUAGE.
 constexpr int QX_LANG_AUTOMATIC = -1;  // served by the English table

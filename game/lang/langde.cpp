@@ -589,6 +589,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Grafik kann nicht initialisiert werden.";
   t[QX_TEXT_SUCCESSOR_NOTICE] = SUCCESSOR_NOTICE;
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  t[QX_TEXT_ERROR_NO_RANDOM_MAP] =
+      "Es konnte keine Zufallskarte erzeugt werden.\nDer Kartengenerator lief nicht, oder keine der Karten, die er gezeichnet hat, ist spielbar.";
   return t;
 }();
 static_assert(TEXTS.each_text_once(), "every German text is set once");

@@ -561,6 +561,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Kan ikke initialisere grafik.";
   t[QX_TEXT_SUCCESSOR_NOTICE] = QX_LANGEN_SUCCESSOR_NOTICE;
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  t[QX_TEXT_ERROR_NO_RANDOM_MAP] =
+      "Kunne ikke lave et tilfaeldigt kort.\nKortgeneratoren kunne ikke koeres, eller ingen af de kort, den tegnede, kan spilles.";
   return t;
 }();
 static_assert(TEXTS.each_text_once(), "every Danish text is set once");

@@ -548,6 +548,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Unable to initialize graphics.";
   t[QX_TEXT_SUCCESSOR_NOTICE] = QX_LANGEN_SUCCESSOR_NOTICE;
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  t[QX_TEXT_ERROR_NO_RANDOM_MAP] =
+      "Unable to make a random map.\nThe map generator could not be run, or none of the maps it drew can be played.";
   return t;
 }();
 static_assert(TEXTS.each_text_once(), "every English text is set once");

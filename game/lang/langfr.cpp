@@ -582,6 +582,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Impossible d'initialiser les graphismes.";
   t[QX_TEXT_SUCCESSOR_NOTICE] = SUCCESSOR_NOTICE;
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  t[QX_TEXT_ERROR_NO_RANDOM_MAP] =
+      "Impossible de creer une carte aleatoire.\nLe generateur de cartes n'a pas pu etre lance, ou aucune des cartes qu'il a dessinees n'est jouable.";
   return t;
 }();
 static_assert(TEXTS.each_text_once(), "every French text is set once");

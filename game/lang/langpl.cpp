@@ -253,6 +253,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_UNUSED_GRAPHICS_FAILED] = "Nie mozna zainicjalizowac grafiki.";
   t[QX_TEXT_SUCCESSOR_NOTICE] = QX_LANGEN_SUCCESSOR_NOTICE;
   t[QX_TEXT_SUCCESSOR_OK] = "OK";
+  t[QX_TEXT_ERROR_NO_RANDOM_MAP] =
+      "Nie mozna utworzyc losowej mapy.\nNie udalo sie uruchomic generatora map albo zadna z narysowanych przez niego map nie nadaje sie do gry.";
   return t;
 }();
 static_assert(TEXTS.each_text_once(), "every Polish text is set once");

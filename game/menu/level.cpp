@@ -12,6 +12,7 @@
 #include "game/data/dat.h"
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
+#include "game/dialog/error.h"
 #include "game/dialog/quit.h"
 #include "game/io/sound.h"
 #include "game/lang/lang.h"
@@ -423,7 +424,15 @@ int choose_map() {
         update_use_default_texture_state(d);
         break;
       case ITEM_RANDOM:
-        if (qx_random_generate_map()) update_choose_map(d, map, fg, bg, 1, use);
+        if (qx_random_generate_map()) {
+          update_choose_map(d, map, fg, bg, 1, use);
+        } else {
+          // No map came out (the log says why): the player is told, the screen stays as it was.
+          error_no_random_map();
+          display_back_image();
+          box_for_choose_map();
+          redraw_all(d);
+        }
         break;
       default:
         if (r >= ITEM_FG_COLORS && r < ITEM_BG_COLORS)

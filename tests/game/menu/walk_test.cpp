@@ -1,5 +1,6 @@
 // Every option menu walked in the real program under a private X server, the saved configuration
 // file read back against what was set; then Defaults brings the file back to the defaults.
+#include <iterator>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -428,6 +429,43 @@ TEST_F(menu_walk, a_single_map_without_textures) {
   EXPECT_EQ("0", saved_options.at("MAIN/LEVEL_BG"));
 }
 
+// A generator whose every map the game refuses (all wall): the button draws a few maps, then an
+// error box tells the player, and closing it brings the map choice screen back.
+TEST_F(menu_walk, a_random_map_refused_every_time_ends_in_an_error_box) {
+  BITMAP *wall = create_bitmap_ex(8, 64, 48);
+  clear_to_color(wall, 0);
+  PALETTE grey;
+  for (int i = 0; i < 256; i++) grey[i].r = grey[i].g = grey[i].b = static_cast<unsigned char>(i / 4);
+  ASSERT_EQ(save_bitmap(dir.file("wall.bmp").c_str(), wall, grey), 0);
+  destroy_bitmap(wall);
+  const std::string gen = dir.file("walls only"), count = dir.file("runs");
+  qx_write_file(gen, "#!/bin/sh\necho run >> '" + count + "'\ncp '" + dir.file("wall.bmp") + "' \"$2\"\n");
+  std::filesystem::permissions(gen, std::filesystem::perms::owner_all);
+  config(SEED);
+  start({"-silent", "-nojoy", "-mapgen", gen});
+  see(main_menu, "main menu");
+  keys({"Down", "Down", "Return"});
+  const auto preview = [](const qx_shot &p) { return quick_back(p) && p.at(159, 47) == qx_menu_colour(17); };
+  see(preview, "map choice screen");
+  click(320, 415);
+  const auto box = [](const qx_shot &p) {
+    const unsigned c = qx_menu_colour(17);
+    return p.at(160, 180) == c && p.at(320, 180) == c && !quick_back(p);
+  };
+  see(box, "error box");
+  EXPECT_EQ(qx_read_file(count), "run\nrun\nrun\nrun\n");
+  const std::string log = out();
+  size_t refused = 0;
+  for (size_t at = log.find("Error: the generated map is refused"); at != std::string::npos;
+       at = log.find("Error: the generated map is refused", at + 1))
+    refused++;
+  EXPECT_EQ(refused, 4u) << log;
+  key("Return");
+  see(preview, "map choice screen after the box");
+  hold("F10", 200);
+  EXPECT_EQ(finish(), 0);
+}
+
 // The share of pure white among the pixels of a rectangle.
 double white_share(const qx_shot &p, int x0, int y0, int x1, int y1) {
   int white = 0;
@@ -457,11 +495,10 @@ TEST_F(menu_walk, random_map_then_a_battle_on_it) {
   ASSERT_TRUE(shot(640, 480, &before));
   const double field_white = white_share(before, 160, 48, 480, 288);
   ASSERT_LT(field_white, 0.2);
-  // A random map as open as the field would tell nothing: ask again (the generator takes its seed
-  // from the clock's seconds).
-  // About one generated picture in fifty is refused as unplayable: that try ends in "failed...".
+  // A random map as open as the field would tell nothing: ask again. A picture refused as
+  // unplayable is drawn again at once, with a line of its own that ends in "failed...".
   const std::regex command("Generating random map with command: \"" + build +
-                           "/qxmapgen --out /[^ \"]*/map\\.bmp --size [0-5]\" - (success!|failed\\.\\.\\.)\n");
+                           "/qxmapgen --out /[^ \"]*/map\\.bmp --size [0-5]\" - success!\n");
   // The preview (virtual 80,24 160x120) and the name line (98,165 203x15) of two pictures differ.
   const auto differ = [](const qx_shot &a, const qx_shot &b, int x0, int y0, int x1, int y1) {
     for (int y = y0; y < y1; y++)
@@ -477,17 +514,10 @@ TEST_F(menu_walk, random_map_then_a_battle_on_it) {
     const auto end = std::chrono::steady_clock::now() + 30s;
     auto made = [&] {
       const std::string log = out();
-      int n = 0;
-      for (auto it = std::sregex_iterator(log.begin(), log.end(), command); it != std::sregex_iterator(); ++it) {
-        n++;
-        if (n == tries) return (*it)[1] == "success!" ? 1 : 2;
-      }
-      return 0;
+      return std::distance(std::sregex_iterator(log.begin(), log.end(), command), std::sregex_iterator()) >= tries;
     };
     while (!made() && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(100ms);
-    const int outcome = made();
-    ASSERT_NE(outcome, 0) << out();
-    if (outcome != 1) continue;
+    ASSERT_TRUE(made()) << out();
     // The log line comes before the screen is redrawn: wait for the new preview.
     const qx_shot previous = after;
     ASSERT_TRUE(screen_shows([&](const qx_shot &p) {
