@@ -37,7 +37,7 @@ holding held_by(pid_t pid) {
 
 struct long_play : qx_game_window {
   // The human's red army on the 320x240 battle screen.
-  bool battle_shows() {
+  bool battle_shows(int timeout_ms) {
     return screen_shows(
         [](const qx_shot &p) {
           int red = 0;
@@ -48,7 +48,25 @@ struct long_play : qx_game_window {
             }
           return red > 100;
         },
-        SCREEN_WAIT_MS, 320, 240);
+        timeout_ms, 320, 240);
+  }
+  // Play from the main menu until the battle shows: a loaded machine now and then loses a key.
+  bool play() {
+    for (int tries = 0; tries < 3; tries++) {
+      pointer_to(630, 300);
+      key("Return");
+      if (battle_shows(SCREEN_WAIT_MS / 3)) return true;
+    }
+    return false;
+  }
+  // Escape out of the battle, then Back from the score screen to the main menu.
+  bool leave() {
+    for (int tries = 0; tries < 3; tries++) {
+      key("Escape");
+      if (screen_shows([](const qx_shot &p) { return quick_back(p) || main_menu(p); }, SCREEN_WAIT_MS / 3))
+        return key_until("b", main_menu);
+    }
+    return false;
   }
 };
 
@@ -56,7 +74,7 @@ TEST_F(long_play, battles_with_music_hold_no_more_files_or_memory_and_the_settin
   const char *count = std::getenv("QX_SOAK_BATTLES");
   const int battles = count ? std::max(2, std::atoi(count)) : 12;
   qx_write_file(dir.file(".asoundrc"), "pcm.!default { type plug; slave.pcm \"null\" }\n");
-  config("[MAIN]\nDUMMY = 5003000\nFULLSCREEN = 0\nTSL_ADVERTISING_SKIP = 1\nCLICK_VOLUME = 3\n");
+  config("[MAIN]\nDUMMY = 5003000\nFULLSCREEN = 0\nTSL_ADVERTISING_SKIP = 1\n");
   // Sixteen descriptors: the game needs about ten.
   pid = qx_spawn({"/bin/sh", "-c", "ulimit -n 16 && exec \"$0\" \"$@\"", build + "/qx", "-nojoy"}, env(),
                  dir.path.string(), dir.file("out.txt"));
@@ -65,24 +83,24 @@ TEST_F(long_play, battles_with_music_hold_no_more_files_or_memory_and_the_settin
   std::vector<holding> after;
   for (int b = 1; b <= battles; b++) {
     SCOPED_TRACE("battle " + std::to_string(b));
-    pointer_to(630, 300);
-    key("Return");
-    ASSERT_TRUE(battle_shows());
-    key("Escape");
-    ASSERT_TRUE(screen_shows(quick_back));
-    ASSERT_TRUE(key_until("b", main_menu));
+    ASSERT_TRUE(play());
+    ASSERT_TRUE(leave());
     after.push_back(held_by(pid));
     std::printf("after battle %d: %d descriptors, %ld kB resident\n", b, after.back().fds, after.back().rss_kb);
   }
   // The first battle loads the music's patches once for the run; from then on nothing grows.
   EXPECT_EQ(after.back().fds, after.front().fds);
+#ifndef __SANITIZE_ADDRESS__
+  // (The sanitizer's quarantine holds freed memory for a while; its leak check at the end stands in.)
   EXPECT_LT(after.back().rss_kb - after[1].rss_kb, 4096) << "kB more resident than after the second battle";
+#endif
   ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
   EXPECT_EQ(finish(), 0) << output();
   EXPECT_EQ(out().find("can't save"), std::string::npos) << out();
   EXPECT_NE(out().find("Installing sound (digi=\"ALSA\", midi=\"DIGMID\") - success!"), std::string::npos) << out();
-  EXPECT_NE(saved().find("CLICK_VOLUME = 3"), std::string::npos) << saved();
+  // Written at the end: the file holds every option, not only the few it started with.
+  EXPECT_NE(saved().find("GAME_TIME = "), std::string::npos) << saved();
 }
 
 }  // namespace
