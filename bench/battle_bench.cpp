@@ -1,6 +1,7 @@
 // Battle benchmark without a display: whole rounds of computer-played battles in the plain and
 // the fast variant, side by side, with the time of each pass per round and per cell or fighter.
-//   qx_battle_bench [rounds [battle [runs]]]   battle 1 to 3 runs only that one (0 all)
+//   qx_battle_bench [rounds [battle [runs]]]   battle 1 to 5 runs only that one (0: 1 to 3); 4 and 5
+//   are the two 1024 x 768 battles on the largest area the game accepts
 // The machine may be shared. Each run builds both battles afresh, so that every run times the
 // same rounds, and runs them in alternating slices of ten rounds (the fast one first in every
 // other run), so that both see the same disturbances; a run reports medians of its per-round
@@ -193,8 +194,8 @@ int main(int argc, char **argv) {
   const int rounds = argc > 1 ? std::atoi(argv[1]) : 200;
   const int only = argc > 2 ? std::atoi(argv[2]) : 0;
   const int runs = argc > 3 ? std::atoi(argv[3]) : 7;
-  if (argc > 4 || rounds <= 0 || only < 0 || only > 3 || runs <= 0) {
-    std::fprintf(stderr, "usage: qx_battle_bench [rounds [battle 0-3 [runs]]]\n");
+  if (argc > 4 || rounds <= 0 || only < 0 || only > 5 || runs <= 0) {
+    std::fprintf(stderr, "usage: qx_battle_bench [rounds [battle 0-5 [runs]]]\n");
     return 2;
   }
   const config configs[] = {
@@ -203,6 +204,10 @@ int main(int argc, char **argv) {
        [] { return battle_maps::draw_rooms(1024, 768, 4, 3, 6, 48); }, 4, 24},
       {"1024x768, small walls, 6 teams, 25%",
        [] { return battle_maps::draw_small_walls(1024, 768, 24, 77); }, 6, 16},
+      {"2048x2048, open rooms, 4 teams, 50%",
+       [] { return battle_maps::draw_rooms(2048, 2048, 4, 3, 6, 48); }, 4, 24},
+      {"2048x2048, small walls, 6 teams, 25%",
+       [] { return battle_maps::draw_small_walls(2048, 2048, 24, 77); }, 6, 16},
   };
   std::printf("%d runs; each builds both battles, runs 50 warm-up rounds of each, then %d measured\n"
               "rounds per variant in alternating slices; a run takes medians of its per-round times;\n"
@@ -212,8 +217,8 @@ int main(int argc, char **argv) {
   print_load("at the start");
   std::printf("\n%-38s %-6s %9s %19s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s", "(range)",
               "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
-  for (int k = 0; k < 3; ++k) {
-    if (only != 0 && only != k + 1) continue;
+  for (int k = 0; k < 5; ++k) {
+    if (only == 0 ? k >= 3 : only != k + 1) continue;
     const config &c = configs[k];
     std::vector<run_times> times[2];
     std::vector<double> ratios;
