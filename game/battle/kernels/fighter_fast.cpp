@@ -58,7 +58,10 @@ constexpr scan_order SCAN;
 constexpr int RECORD_AHEAD = 32;
 constexpr long STAGE_BYTES = 2l << 20;
 
-// Direction table byte beside the directions 0 to 11.
+// The direction table holds direction d as d * DIR_LANES, the byte offset of the direction's
+// entries in the lane tables; any byte from DIR_KNOWN on is unknown.
+constexpr unsigned DIR_LANES = 16;
+constexpr unsigned DIR_KNOWN = 12 * DIR_LANES;
 constexpr uint8_t DIR_UNKNOWN = 0xff;
 // What find_direction returns for a fighter that stands on no cell.
 constexpr int NO_DIRECTION = -1;
@@ -115,16 +118,19 @@ inline bool place_open(uint64_t v) {
 }
 
 // The first of the smallest words in the visiting order from start (clockwise for sense 0),
-// given the bits of the directions whose word is the smallest.
+// given the bits of the directions whose word is the smallest: the bits twice over, shifted so
+// that the visiting order runs from the lowest bit up (sense 0) or from the highest down.
 inline int first_in_order(unsigned smallest, int start, int sense, bool last) {
+  const unsigned twice = smallest | smallest << 12;
+  int d;
   if (sense == 0) {
-    const unsigned r = ((smallest >> start) | (smallest << (12 - start))) & 0xfffu;
-    const int k = last ? 31 - __builtin_clz(r) : __builtin_ctz(r);
-    return (start + k) % 12;
+    const unsigned r = (twice >> start) & 0xfffu;
+    d = start + (last ? 31 - __builtin_clz(r) : __builtin_ctz(r));
+  } else {
+    const unsigned r = (twice >> (start + 1)) & 0xfffu;
+    d = start + 1 + (last ? __builtin_ctz(r) : 31 - __builtin_clz(r));
   }
-  const unsigned r = ((smallest << (11 - start)) | (smallest >> (start + 1))) & 0xfffu;
-  const int p = last ? __builtin_ctz(r) : 31 - __builtin_clz(r);
-  return (p + start + 1) % 12;
+  return d >= 12 ? d - 12 : d;
 }
 
 #ifdef QX_VECTOR_TRIES
@@ -222,7 +228,7 @@ struct pass {
   int count[QX_TEAM_NUMBER];
   uint8_t friend_byte[QX_TEAM_NUMBER];  // grid byte of a full-health friend; none when healing can change it
   uint8_t friend_colour[QX_TEAM_NUMBER];
-  int ahead[12];  // per direction, the offset of try 0
+  int ahead[12][DIR_LANES / sizeof(int)];  // per direction, the offset of try 0 (first column)
 #ifdef QX_VECTOR_TRIES
   // Per direction, the lanes of the three loaded rows that hold the five tries (index 12 is
   // zero, a wall); per team, the class of each grid byte (a lookup table for the byte
@@ -252,7 +258,7 @@ struct pass {
         std::swap(lane[0], lane[1]);
         std::swap(off[d * 5], off[d * 5 + 1]);
         std::swap(xy[d * 5], xy[d * 5 + 1]);
-        ahead[d] = off[d * 5];
+        ahead[d][0] = off[d * 5];
       }
       std::memcpy(&shuffle[d], lane, sizeof lane);
     }
@@ -290,14 +296,14 @@ struct pass {
 #ifdef QX_VECTOR_TRIES
   // The five tries in lanes 0 to 4. The rows above and of the fighter from x - 1, the row below
   // from x - 2: no load leaves the grid, whose border is wall.
-  QX_INLINE bytes16 tries_vector(const hot &v, int pos, int d) const {
+  QX_INLINE bytes16 tries_vector(const hot &v, int pos, unsigned lane) const {
     const uint8_t *g = v.grid + pos;
     uint32_t above, row, below;
     std::memcpy(&above, g - v.w - 1, 4);
     std::memcpy(&row, g - 1, 4);
     std::memcpy(&below, g + v.w - 2, 4);
     const words4 rows = {above, row, below, 0};
-    return shuffle_bytes((bytes16)rows, shuffle[d]);
+    return shuffle_bytes((bytes16)rows, *reinterpret_cast<const bytes16 *>(reinterpret_cast<const char *>(shuffle) + lane));
   }
   // Whether every try holds what the commonest turn needs: the classes of the five bytes, looked
   // up by the shuffle (grid bytes are below 16), then the needs they lack.
@@ -386,7 +392,8 @@ struct pass {
       return cursor_direction(army[i], target);
     }
     if (Table && d < 12)
-      dirs[(static_cast<size_t>(ci) << 3) + t] = static_cast<uint8_t>(fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d);
+      dirs[(static_cast<size_t>(ci) << 3) + t] =
+          static_cast<uint8_t>((fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d) * DIR_LANES);
     return d;
   }
 
@@ -501,37 +508,43 @@ struct pass {
     disp[pos] = back[pos];
   }
 
+  // The lane tables' entries of the direction at byte offset lane.
+  QX_INLINE int ahead_at(unsigned lane) const {
+    return *reinterpret_cast<const int *>(reinterpret_cast<const char *>(ahead) + lane);
+  }
+
   template <isa Isa, bool Table>
   QX_INLINE void turn(const hot &v, int i) {
     const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[i].team));
     if (t >= v.teams) return;
     count[t] += 1;
     const boost_fighter_spot s = v.spots[i];
-    int d = Table ? v.dirs[(static_cast<size_t>(s.cell) << 3) + t] : DIR_UNKNOWN;
-    if (d >= 12) {
-      d = find_direction<Isa, Table>(i, t, s.cell);
+    unsigned lane = Table ? v.dirs[(static_cast<size_t>(s.cell) << 3) + t] : DIR_UNKNOWN;
+    if (lane >= DIR_KNOWN) {
+      const int d = find_direction<Isa, Table>(i, t, s.cell);
       if (d == NO_DIRECTION) return;
+      lane = static_cast<unsigned>(d) * DIR_LANES;
     }
     unsigned open;
 #ifdef QX_VECTOR_TRIES
     if constexpr (Isa != BYTES) {
-      const bytes16 b = tries_vector(v, s.pixel, d);
+      const bytes16 b = tries_vector(v, s.pixel, lane);
       if (__builtin_expect(common_vector(b, t), 1)) {
-        v.disp[s.pixel + ahead[d]] = friend_colour[t];
+        v.disp[s.pixel + ahead_at(lane)] = friend_colour[t];
         return;
       }
       open = lane_bits((bytes16)(b == GRID_EMPTY));
     } else
 #endif
     {
-      const tries k = tries_bytes(v, s.pixel, off + d * 5, t);
+      const tries k = tries_bytes(v, s.pixel, off + (lane / DIR_LANES) * 5, t);
       if (k.common) {
-        v.disp[s.pixel + ahead[d]] = friend_colour[t];
+        v.disp[s.pixel + ahead_at(lane)] = friend_colour[t];
         return;
       }
       open = k.open;
     }
-    other_turn(i, t, s.pixel, d, open);
+    other_turn(i, t, s.pixel, static_cast<int>(lane / DIR_LANES), open);
   }
 
   // Stage: the cell record of each coming fighter is fetched RECORD_AHEAD turns before, in case
@@ -734,7 +747,7 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   std::memcpy(p.new_health, new_health, sizeof p.new_health);
   std::memcpy(p.first, color_first_entry, sizeof p.first);
   p.colors = colors_per_team;
-  for (int d = 0; d < 12; ++d) p.ahead[d] = p.off[d * 5];
+  for (int d = 0; d < 12; ++d) p.ahead[d][0] = p.off[d * 5];
   for (int t = 0; t < QX_TEAM_NUMBER; ++t) {
     // A friend at full health stays so when healed, unless the maximum is lower.
     p.friend_byte[t] = max_health == QX_FIGHTER_FULL_HEALTH ? static_cast<uint8_t>((GRID_TEAM0 + t) | GRID_FULL) : 0xff;
