@@ -30,7 +30,7 @@ mesh_cell *cell_at(int x, int y) { return area_cell_at(x, y); }
 
 void set_target(const cursor &k, int32_t value) {
   mesh_cell *c = cell_at(k.x, k.y);
-  if (c != nullptr && qx_valid_team(k.team)) fighter_set_target(c, k.team, value);
+  if (c != nullptr && qx_valid_team(k.team)) c->side[k.team].target = value;
 }
 
 constexpr int ALL_KEYS = QX_KEY_UP | QX_KEY_RIGHT | QX_KEY_DOWN | QX_KEY_LEFT;

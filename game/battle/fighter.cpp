@@ -63,9 +63,9 @@ struct occupancy {
 // Points the kept arrays into the block, growing it when needed; false without memory.
 bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   const auto line = [](size_t n) { return (n + 63) & ~static_cast<size_t>(63); };
-  const size_t sizes[5] = {line(pixels), line(2 * pixels), line(sizeof(boost_fighter_spot) * fighters),
-                           line(8 * (cells + 1)), line(sizeof(boost_cell_record) * cells)};
-  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3] + sizes[4];
+  const size_t sizes[4] = {line(pixels), line(2 * pixels), line(sizeof(boost_fighter_spot) * fighters),
+                           line(8 * (cells + 1))};
+  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3];
   if (need > GRID.block_size) {
     const size_t size = (need + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
     GRID.block.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, size)));
@@ -77,8 +77,7 @@ bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   GRID.kept.grid = p;
   GRID.kept.health = reinterpret_cast<int16_t *>(p += sizes[0]);
   GRID.kept.spots = reinterpret_cast<boost_fighter_spot *>(p += sizes[1]);
-  GRID.kept.dirs = p += sizes[2];
-  GRID.kept.cells = reinterpret_cast<boost_cell_record *>(p + sizes[3]);
+  GRID.kept.dirs = p + sizes[2];
   GRID.kept.mesh_size = static_cast<int>(cells);
   return true;
 }
@@ -98,7 +97,7 @@ const boost_fighter_kept *fast_grid(int teams) {
   if (!lay_out_grid(pixels, fighters, static_cast<size_t>(cells)))
     return nullptr;
   boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
-                  CURRENT_AREA_H, CURRENT_MESH, teams);
+                  CURRENT_AREA_H, teams);
   GRID.area = CURRENT_AREA;
   GRID.mesh = CURRENT_MESH;
   GRID.army = CURRENT_ARMY;
@@ -249,12 +248,6 @@ void fighter_pass_setup(fighter_pass_values *v) {
 }
 
 void fighter_grid_reset() { GRID.valid = false; }
-
-void fighter_set_target(mesh_cell *c, int team, int32_t target) {
-  c->side[team].target = target;
-  if (GRID.valid && GRID.mesh == CURRENT_MESH)
-    boost_note_target(&GRID.kept, static_cast<int32_t>(c - CURRENT_MESH), team, target);
-}
 
 void fighter_move_tables() {
   for (int h = 0; h < 2; ++h)

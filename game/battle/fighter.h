@@ -46,9 +46,6 @@ void fighter_move_tables();
 // other than the fighter pass itself and team elimination, must call this (the set-up does,
 // through init_move_fighters).
 void fighter_grid_reset();
-// Writes a team's target into a cell of CURRENT_MESH, and into what the fast pass keeps of it.
-// Other writers of targets between passes call fighter_grid_reset.
-void fighter_set_target(mesh_cell *c, int team, int32_t target);
 void move_fighters();
 int get_main_dir(mesh_cell *cell, int team, int sense, int start);
 void disp_fighter(int x, int y, int health, int team);

@@ -12,10 +12,10 @@
 //   anything but a pixel, is one lookup and one test: with SSE4.1 the five tries come from three
 //   small grid loads and a byte shuffle, and a second shuffle looks up what each try holds for
 //   the fighter's team; moves follow inline, the rest is out of line;
-// - a direction scan reads a compact record of the cell (its links and a tag of each team's
-//   target, kept by every writer of a target) instead of the large cell, and with AVX2 it
-//   gathers the twelve neighbours' words at once; on a large mesh each coming fighter's record
-//   is fetched some turns ahead.
+// - with AVX2 a direction scan gathers the twelve neighbours' words at once;
+// - where scans are frequent and the mesh is large, each coming fighter's cell is fetched some
+//   turns ahead, and half way there, if its team's direction there is still unknown, the cells a
+//   scan would read.
 // Without a grid the same rules run on the area entries alone.
 #include "game/battle/kernels/fighter_fast.h"
 
@@ -53,10 +53,12 @@ constexpr scan_order SCAN;
 #define QX_INLINE inline __attribute__((always_inline))
 #define QX_OUTLINE __attribute__((noinline))
 
-// The record stage: how many turns ahead, and the size of the records from which on it pays:
-// smaller ones stay in the cache without help.
-constexpr int RECORD_AHEAD = 32;
-constexpr long STAGE_BYTES = 2l << 20;
+// The cell stage: how many turns ahead, and when it pays: on a mesh that the cache does not
+// hold, with cells enough that many turns scan (a cell for every four fighters or more).
+constexpr int CELL_AHEAD = 48;
+constexpr int NEAR_AHEAD = CELL_AHEAD / 2;
+constexpr long STAGE_MESH_BYTES = 1l << 20;
+constexpr long STAGE_FIGHTERS_PER_CELL = 4;
 
 // The direction table holds direction d as d * DIR_LANES, the byte offset of the direction's
 // entries in the lane tables; any byte from DIR_KNOWN on is unknown.
@@ -135,31 +137,14 @@ inline int first_in_order(unsigned smallest, int start, int sense, bool last) {
 
 #ifdef QX_VECTOR_TRIES
 // The direction scan by gathers: the team's word of each linked cell, the smallest, then the
-// first of the directions holding it. links are the cell's own (deltas null) or the record's
-// deltas from cell number ci.
-__attribute__((target("avx2"), noinline)) int scan_gather(const mesh_cell *mesh, const int32_t *links,
-                                                          const int16_t *deltas, int32_t ci, unsigned t,
+// first of the directions holding it.
+__attribute__((target("avx2"), noinline)) int scan_gather(const mesh_cell *mesh, const int32_t *links, unsigned t,
                                                           int start, int sense, bool last) {
-  __m256i lo;
-  __m128i hi;
-  __m256i lo_mask;
-  __m128i hi_mask;
-  const __m256i zero = _mm256_setzero_si256();
-  if (deltas != nullptr) {
-    const __m256i d8 = _mm256_cvtepi16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(deltas)));
-    const __m128i d4 = _mm_cvtepi16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(deltas + 8)));
-    const __m256i base = _mm256_set1_epi32(ci);
-    lo = _mm256_add_epi32(d8, base);
-    hi = _mm_add_epi32(d4, _mm256_castsi256_si128(base));
-    // All ones where a link is there: the sign bit selects the lanes to gather.
-    lo_mask = _mm256_xor_si256(_mm256_cmpeq_epi32(d8, zero), _mm256_set1_epi32(-1));
-    hi_mask = _mm_xor_si128(_mm_cmpeq_epi32(d4, _mm_setzero_si128()), _mm_set1_epi32(-1));
-  } else {
-    lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(links));
-    hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(links + 8));
-    lo_mask = _mm256_xor_si256(lo, _mm256_set1_epi32(-1));
-    hi_mask = _mm_xor_si128(hi, _mm_set1_epi32(-1));
-  }
+  const __m256i lo = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(links));
+  const __m128i hi = _mm_loadu_si128(reinterpret_cast<const __m128i *>(links + 8));
+  // The sign bit selects the lanes to gather: those with a link.
+  const __m256i lo_mask = _mm256_xor_si256(lo, _mm256_set1_epi32(-1));
+  const __m128i hi_mask = _mm_xor_si128(hi, _mm_set1_epi32(-1));
   // The word of team t of cell l is int number l * 26 + 3 + 2t of the mesh.
   static_assert(sizeof(mesh_cell) == 26 * 4 && offsetof(mesh_cell, side) == 8, "cell words");
   const __m256i stride = _mm256_set1_epi32(static_cast<int>(sizeof(mesh_cell) / 4));
@@ -217,9 +202,6 @@ struct pass {
   int16_t *health;  // with the grid: the health of each pixel's occupant
   boost_fighter_spot *spots;  // with the grid: the cell and pixel of each fighter
   uint8_t *dirs;    // with the grid, or null: the direction table, entry cell * 8 + team
-  boost_cell_record *cells;  // with the grid, or null: the cell records
-  bool record_links;         // scans take the records' links where they fit
-  uint8_t now_tag;           // the tag of minus_clock
   int fault;
   // Local copies: the loop stores into int fields of the area, which the compiler would
   // otherwise have to assume alias these tables.
@@ -313,13 +295,12 @@ struct pass {
   }
 #endif
 
-  // The direction of a cell from the gradient: s is its side record of team t.
+  // The direction of cell c of team t from the gradient.
   template <isa Isa>
-  int scan(mesh_cell *c, int32_t ci, unsigned t) {
-    const int16_t *deltas = cells != nullptr && record_links && !cells[ci].far ? cells[ci].link : nullptr;
+  int scan(const mesh_cell *c, unsigned t) {
     const bool last = fault == BOOST_FAULT_SCAN;
 #ifdef QX_VECTOR_TRIES
-    if constexpr (Isa == AVX2) return scan_gather(mesh, c->link, deltas, ci, t, start, sense, last);
+    if constexpr (Isa == AVX2) return scan_gather(mesh, c->link, t, start, sense, last);
 #endif
     // The first strictly smallest word in visiting order, as a minimum of keys (word, place in
     // the order): a tree instead of a chain of twelve comparisons. The start direction with the
@@ -328,7 +309,7 @@ struct pass {
     int64_t key[12];
     for (int k = 0; k < 12; ++k) {
       const int d = ord[k];
-      const int32_t l = deltas != nullptr ? (deltas[d] != 0 ? ci + deltas[d] : QX_MESH_NONE) : c->link[d];
+      const int32_t l = c->link[d];
       key[k] = l >= 0 ? (static_cast<int64_t>(mesh[l].side[t].grad_dir) * 16 + (last ? 15 - k : k)) : INT64_MAX;
     }
     const auto lo = [](int64_t a, int64_t b) { return a < b ? a : b; };
@@ -347,7 +328,7 @@ struct pass {
     if (target == minus_clock) return s->grad_dir & 0xff;
     if (target < 0) {
       s->target = minus_clock;
-      const int best = scan<BYTES>(c, static_cast<int32_t>(c - mesh), t);
+      const int best = scan<BYTES>(c, t);
       sense ^= 1;
       s->grad_dir = static_cast<int32_t>((static_cast<uint32_t>(s->grad_dir) & ~0xffu) |
                                          static_cast<uint32_t>(best));
@@ -366,23 +347,17 @@ struct pass {
 
   // The direction of a turn whose table entry is unknown, or NO_DIRECTION off the mesh; the
   // table learns it unless the team's cursor is in the cell, where it depends on the fighter's
-  // pixel. The cell record's tag spares most scans the large cell's read.
+  // pixel.
   template <isa Isa, bool Table>
   QX_OUTLINE int find_direction(int i, unsigned t, int32_t ci) {
     if (static_cast<uint32_t>(ci) >= static_cast<uint32_t>(mesh_size)) return NO_DIRECTION;
     mesh_cell *c = mesh + ci;
     mesh_side *s = &c->side[t];
-    int32_t target = -1;
-    bool fresh = cells != nullptr && (cells[ci].tag[t] & 0x80u) != 0 && cells[ci].tag[t] != now_tag;
-    if (!fresh) {
-      target = s->target;
-      fresh = target < 0 && target != minus_clock;
-    }
+    const int32_t target = s->target;
     int d;
-    if (fresh) {
+    if (target < 0 && target != minus_clock) {
       s->target = minus_clock;
-      if (cells != nullptr && fault != BOOST_FAULT_TAGS) cells[ci].tag[t] = now_tag;
-      d = scan<Isa>(c, ci, t);
+      d = scan<Isa>(c, t);
       sense ^= 1;
       s->grad_dir = static_cast<int32_t>((static_cast<uint32_t>(s->grad_dir) & ~0xffu) |
                                          static_cast<uint32_t>(d));
@@ -547,16 +522,39 @@ struct pass {
     other_turn(i, t, s.pixel, static_cast<int>(lane / DIR_LANES), open);
   }
 
-  // Stage: the cell record of each coming fighter is fetched RECORD_AHEAD turns before, in case
-  // its turn scans.
+  // Stage: the cell of each coming fighter CELL_AHEAD turns before, and NEAR_AHEAD turns
+  // before, while its team's direction there is unknown, the neighbours' side records that a
+  // scan reads.
+  QX_INLINE void fetch_cell(const hot &v, int k) const {
+    const mesh_cell *c = mesh + v.spots[k].cell;  // past the mesh for a fighter off it: harmless
+    __builtin_prefetch(&c->side[static_cast<unsigned>(v.army[k].team) % QX_TEAM_NUMBER]);
+    __builtin_prefetch(&c->link[0]);
+    __builtin_prefetch(&c->link[QX_MESH_DIRECTIONS - 1]);
+  }
+  template <bool Table>
+  QX_INLINE void fetch_near(const hot &v, int k) const {
+    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
+    const int32_t ci = v.spots[k].cell;
+    if (t >= v.teams || ci >= mesh_size) return;
+    if (Table && v.dirs[(static_cast<size_t>(ci) << 3) + t] != DIR_UNKNOWN) return;
+    const mesh_cell *c = mesh + ci;
+    for (int d = 0; d < QX_MESH_DIRECTIONS; ++d) {
+      // Null links are rare and irregular: fetching cell 0 instead costs less than a branch.
+      const int32_t l = c->link[d];
+      __builtin_prefetch(&mesh[l >= 0 ? l : 0].side[t]);
+    }
+  }
+
   template <isa Isa, bool Table, bool Stage>
   QX_INLINE void run_grid() {
     const hot v{army, area, grid, back, disp, dirs, health, spots, area_w, army_size, teams};
-    const int body = Stage ? v.n - RECORD_AHEAD : 0;
+    const int body = Stage ? v.n - CELL_AHEAD : 0;
     int i = 0;
+    if (Stage)
+      for (int k = 0; k < CELL_AHEAD && k < v.n; ++k) fetch_cell(v, k);
     for (; i < body; ++i) {
-      // A fighter off the mesh names the record past the last: fetching it does no harm.
-      __builtin_prefetch(cells + v.spots[i + RECORD_AHEAD].cell);
+      fetch_cell(v, i + CELL_AHEAD);
+      fetch_near<Table>(v, i + NEAR_AHEAD);
       turn<Isa, Table>(v, i);
     }
     for (; i < v.n; ++i) turn<Isa, Table>(v, i);
@@ -609,8 +607,7 @@ struct pass {
 }  // namespace
 
 void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
-                     const area_place *area, int area_w, int area_h, const mesh_cell *mesh,
-                     int teams) {
+                     const area_place *area, int area_w, int area_h, int teams) {
   uint8_t *grid = kept->grid;
   int16_t *health = kept->health;
   const int n = area_w * area_h;
@@ -636,20 +633,6 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
     const int p = army[i].y * area_w + army[i].x;
     const int32_t c = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
     kept->spots[i] = {c >= 0 && c < no_cell ? c : no_cell, p >= 0 && p < n ? p : 0};
-  }
-  if (kept->cells == nullptr) return;
-  for (int32_t k = 0; k < kept->mesh_size; ++k) {
-    boost_cell_record &r = kept->cells[k];
-    const mesh_cell &c = mesh[k];
-    r.far = 0;
-    r.spare = 0;
-    for (int d = 0; d < 12; ++d) {
-      const int64_t delta = c.link[d] >= 0 ? static_cast<int64_t>(c.link[d]) - k : 0;
-      const bool fits = delta >= INT16_MIN && delta <= INT16_MAX && (delta != 0 || c.link[d] < 0);
-      r.link[d] = static_cast<int16_t>(fits ? delta : 0);
-      if (!fits) r.far = 1;
-    }
-    for (int t = 0; t < QX_TEAM_NUMBER; ++t) r.tag[t] = boost_target_tag(c.side[t].target);
   }
 }
 
@@ -714,7 +697,6 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.sense = sense & 1;
   p.start = start;
   p.minus_clock = minus_clock;
-  p.now_tag = boost_target_tag(minus_clock);
   p.back = draw ? back : nullptr;
   p.disp = draw ? disp : nullptr;
   // With the kept state the loop always draws; without pictures it draws into a scratch pair.
@@ -730,15 +712,14 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   p.grid = kept != nullptr ? kept->grid : nullptr;
   p.health = kept != nullptr ? kept->health : nullptr;
   p.spots = kept != nullptr ? kept->spots : nullptr;
-  p.cells = kept != nullptr && tune.cell_records != 0 ? kept->cells : nullptr;
-  p.record_links = tune.cell_records == 1;
   const bool table = kept != nullptr && kept->dirs != nullptr && tune.direction_table != 0;
   p.dirs = table ? kept->dirs : nullptr;
   if (table) std::memset(p.dirs, DIR_UNKNOWN, (static_cast<size_t>(mesh_size) + 1) * 8);
   p.fault = tune.fault;
-  const bool stage = p.cells != nullptr && (tune.record_prefetch < 0
-                                                ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(boost_cell_record)) > STAGE_BYTES
-                                                : tune.record_prefetch != 0);
+  const bool stage = tune.cell_prefetch < 0
+                         ? static_cast<long>(mesh_size) * static_cast<long>(sizeof(mesh_cell)) > STAGE_MESH_BYTES &&
+                               static_cast<long>(mesh_size) * STAGE_FIGHTERS_PER_CELL >= army_size
+                         : tune.cell_prefetch != 0;
   std::memcpy(p.off, move_offset, sizeof p.off);
   std::memcpy(p.xy, move_xy, sizeof p.xy);
   std::memcpy(p.local, local_dir, sizeof p.local);

@@ -4,8 +4,6 @@
 #pragma once
 #include <cstdint>
 
-#include "game/core/config.h"
-
 struct fighter;
 struct area_place;
 struct mesh_cell;
@@ -16,23 +14,6 @@ struct boost_fighter_spot {
   int32_t pixel;
 };
 
-// What a direction scan reads of a cell, in one 32-byte record instead of the three lines of
-// the large cell: the links, and enough of each team's target to know whether to scan.
-struct alignas(32) boost_cell_record {
-  int16_t link[12];  // the linked cell's number minus this one's; 0 for none
-  // Per team: 0 while the target is not negative (a cursor is in the cell), else 0x80 plus
-  // the target's low seven bits. A tag that equals the current round's asks the cell itself.
-  uint8_t tag[QX_TEAM_NUMBER];
-  uint8_t far;  // nonzero: a link does not fit 16 bits, so scans read the cell's own links
-  uint8_t spare;
-};
-static_assert(QX_TEAM_NUMBER == 6 && sizeof(boost_cell_record) == 32, "two cell records per cache line");
-
-// The tag of a target.
-inline uint8_t boost_target_tag(int32_t target) {
-  return target < 0 ? static_cast<uint8_t>(0x80u | (static_cast<uint32_t>(target) & 0x7fu)) : 0;
-}
-
 // What the fast loop keeps from one pass to the next; owned by the fighter pass.
 struct boost_fighter_kept {
   uint8_t *grid;    // area_w x area_h: wall, empty, or the occupant's team and full-health mark
@@ -41,9 +22,6 @@ struct boost_fighter_kept {
   // (mesh_size + 1) x 8 bytes or null: the direction of each team's cell in this pass (cell * 8
   // + team), cleared by every pass; the entries past the mesh stand for "no cell".
   uint8_t *dirs;
-  // mesh_size records or null. Whoever writes a target while the kept state lives writes its
-  // tag here too (boost_note_target).
-  boost_cell_record *cells;
   int mesh_size;
 };
 
@@ -61,32 +39,25 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
                         int colors_per_team, const int *local_dir, int teams,
                         const boost_fighter_kept *kept);
 
-// Fills the kept state but the direction table from the area, the army and the mesh, for the
-// given number of playing teams. Needed again whenever anything but the fast loop moved
-// fighters, changed their teams or renumbered the teams, or wrote a target without its tag.
+// Fills the kept state but the direction table from the area and the army, for the given
+// number of playing teams. Needed again whenever anything but the fast loop moved fighters,
+// changed their teams or renumbered the teams.
 void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
-                     const area_place *area, int area_w, int area_h, const mesh_cell *mesh,
-                     int teams);
-
-// Keeps the cell record's tag of a target just written into the mesh.
-inline void boost_note_target(const boost_fighter_kept *kept, int32_t cell, int team, int32_t target) {
-  if (kept != nullptr && kept->cells != nullptr && cell >= 0 && cell < kept->mesh_size && qx_valid_team(team))
-    kept->cells[cell].tag[team] = boost_target_tag(target);
-}
+                     const area_place *area, int area_w, int area_h, int teams);
 
 // How the loop runs; the results never depend on it. Tests set it to reach every path.
 struct boost_fighter_tuning {
   int direction_table = 1;  // 0: every turn reads its cell's side record
   int vector_tries = 1;     // 1: the byte-shuffle tries where the processor has SSE4.1; 0 never
   int gather_scan = 1;      // 1: direction scans by gathers where the processor has AVX2; 0 never
-  int cell_records = 1;     // 1: scans read the cell records; 2: their tags but the cells' links; 0 neither
-  int record_prefetch = -1; // records fetched ahead: -1 only when they are larger than 2 MB; 0 never; 1 always
+  // Cells fetched ahead: -1 only where scans are frequent and the mesh is larger than 1 MB;
+  // 0 never; 1 always.
+  int cell_prefetch = -1;
   int fault = 0;            // for tests of the tests: BOOST_FAULT_*, 0 none
 };
 constexpr int BOOST_FAULT_TABLE = 1;  // the table keeps the next direction instead of the found one
 constexpr int BOOST_FAULT_TRIES = 2;  // the byte-shuffle path swaps tries 0 and 1
 constexpr int BOOST_FAULT_SCAN = 3;   // a scan settles a tie on the last of the smallest words
-constexpr int BOOST_FAULT_TAGS = 4;   // a scan leaves its cell's tag as it was
 extern boost_fighter_tuning BOOST_FIGHTER_TUNING;
 void boost_fighter_tuning_reset();
 // Whether vector_tries and gather_scan can take effect on this processor.

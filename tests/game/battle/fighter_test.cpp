@@ -441,13 +441,11 @@ std::string random_battle_difference(int n, bool kept_state) {
   std::vector<int16_t> health(npix);
   std::vector<boost_fighter_spot> spots(a.army.size() + 1);
   std::vector<uint8_t> dirs(8 * (a.cells.size() + 1));
-  std::vector<boost_cell_record> records(a.cells.size());
-  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(), records.data(),
+  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(),
                                 static_cast<int>(a.cells.size())};
   const boost_fighter_kept *use = kept_state ? &kept : nullptr;
   if (use)
-    boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h,
-                    a.cells.data(), teams);
+    boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
   for (int pass = 0; pass < 4; ++pass) {
     const int gc = clock + pass / 2;  // two passes share a round: the caches are reused
     const int start = (gc / 6) % 12, half = (gc / 3) % 2;
@@ -498,8 +496,7 @@ std::vector<loop_path> loop_paths() {
 }
 
 // Every way the loop can run: with and without the direction table, on each path, with the
-// cell records (fetched ahead or not), with their tags but the cells' own links, and without
-// them.
+// cells fetched ahead and without.
 TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
   for (int n = 0; n < RANDOM_BATTLES; ++n) {
     boost_fighter_tuning_reset();
@@ -511,32 +508,28 @@ TEST(FighterFastLoop, MatchesTheLiteralRulesOnRandomBattles) {
       continue;
     }
     for (int table = 0; table < 2; ++table)
-      for (int records = 0; records < 3; ++records)
-        for (int ahead = 0; ahead < (records != 0 ? 2 : 1); ++ahead) {
-          boost_fighter_tuning_reset();
-          BOOST_FIGHTER_TUNING.direction_table = table;
-          BOOST_FIGHTER_TUNING.vector_tries = path.vector;
-          BOOST_FIGHTER_TUNING.gather_scan = path.gather;
-          BOOST_FIGHTER_TUNING.cell_records = records;
-          BOOST_FIGHTER_TUNING.record_prefetch = ahead;
-          for (int n = 0; n < RANDOM_BATTLES; ++n)
-            EXPECT_EQ(random_battle_difference(n, true), "")
-                << "battle " << n << ", " << path.name << ", table " << table << ", records " << records
-                << ", fetched ahead " << ahead;
-        }
+      for (int ahead = 0; ahead < 2; ++ahead) {
+        boost_fighter_tuning_reset();
+        BOOST_FIGHTER_TUNING.direction_table = table;
+        BOOST_FIGHTER_TUNING.vector_tries = path.vector;
+        BOOST_FIGHTER_TUNING.gather_scan = path.gather;
+        BOOST_FIGHTER_TUNING.cell_prefetch = ahead;
+        for (int n = 0; n < RANDOM_BATTLES; ++n)
+          EXPECT_EQ(random_battle_difference(n, true), "")
+              << "battle " << n << ", " << path.name << ", table " << table << ", cells fetched ahead " << ahead;
+      }
   }
   boost_fighter_tuning_reset();
 }
 
-// The differential test finds a loop that caches a wrong direction, tries the wrong pixels,
-// settles a scan's tie wrongly or lets a cell record go stale.
-TEST(FighterFastLoop, BrokenTableTriesScanOrRecordsFailTheComparison) {
+// The differential test finds a loop that caches a wrong direction, tries the wrong pixels or
+// settles a scan's tie wrongly.
+TEST(FighterFastLoop, BrokenTableTriesOrScanFailTheComparison) {
   struct fault_case {
     int fault, path, table;
   };
   const fault_case cases[] = {{BOOST_FAULT_TABLE, 0, 1}, {BOOST_FAULT_TABLE, 1, 1}, {BOOST_FAULT_TRIES, 1, 1},
-                              {BOOST_FAULT_SCAN, 1, 1},  {BOOST_FAULT_SCAN, 2, 1},  {BOOST_FAULT_TAGS, 2, 0},
-                              {BOOST_FAULT_TAGS, 0, 1}};
+                              {BOOST_FAULT_SCAN, 0, 0},  {BOOST_FAULT_SCAN, 1, 1},  {BOOST_FAULT_SCAN, 2, 1}};
   const std::vector<loop_path> paths = loop_paths();
   for (const fault_case &c : cases) {
     const loop_path &path = paths[c.path];
