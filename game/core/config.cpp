@@ -17,56 +17,6 @@
 
 qx_netconf QX_CONFIG_CURRENT_RULES;
 
-int CONFIG_GFX_GAME;
-int CONFIG_GFX_MENU;
-int CONFIG_FULLSCREEN;
-int CONFIG_VIEWPORT_SIZE;
-int CONFIG_WAVE_NUMBER[QX_WAVE_COMPONENTS];
-int CONFIG_WAVE_AMPLI[QX_WAVE_COMPONENTS];
-int CONFIG_WAVE_SPEED[QX_WAVE_COMPONENTS];
-int CONFIG_BRIGHTNESS;
-int CONFIG_CURSOR_INCREASE_SPEED;
-int CONFIG_FIGHTER_ATTACK;
-int CONFIG_FIGHTER_DEFENSE;
-int CONFIG_FIGHTER_NEW_HEALTH;
-int CONFIG_NUMBER_INFLUENCE;
-int CONFIG_SFX_VOLUME;
-int CONFIG_CLICK_VOLUME;
-int CONFIG_WATER_VOLUME_MENU;
-int CONFIG_WATER_VOLUME_GAME;
-int CONFIG_MUSIC_VOLUME;
-int CONFIG_LEVEL_MAP;
-int CONFIG_LEVEL_FG;
-int CONFIG_LEVEL_BG;
-int CONFIG_FIGHTER_NUMBER;
-int CONFIG_KEY_UP[QX_TEAM_NUMBER];
-int CONFIG_KEY_LEFT[QX_TEAM_NUMBER];
-int CONFIG_KEY_DOWN[QX_TEAM_NUMBER];
-int CONFIG_KEY_RIGHT[QX_TEAM_NUMBER];
-int CONFIG_TEAM_COLOR[QX_TEAM_NUMBER];
-int CONFIG_CONTROL_TYPE[QX_TEAM_NUMBER];
-char CONFIG_PLAYER_NAME[QX_TEAM_NUMBER][QX_PLAYER_NAME_LEN + 1];
-int CONFIG_GAME_TIME;
-int CONFIG_INFO_BAR;
-int CONFIG_MOUSE_GAP;
-int CONFIG_JOYSTICK_ON;
-int CONFIG_CPU_ADVANTAGE;
-int CONFIG_CPU_VS_HUMAN;
-int CONFIG_PAGE_FLIP;
-int CONFIG_LANGUAGE;
-int CONFIG_WAVE_ON;
-int CONFIG_FRAMES_PER_SEC_LIMIT;
-int CONFIG_ROUNDS_PER_SEC_LIMIT;
-char CONFIG_SERVER_ADDRESS[QX_SERVER_ADDRESS_LEN + 1];
-int CONFIG_SERVER_PORT;
-int CONFIG_ASM_ALGORITHM;
-char CONFIG_PASSWORD[QX_PASSWORD_LEN + 1];
-int CONFIG_MIN_MAP_RES;
-int CONFIG_USE_DEFAULT_TEXTURE;
-int CONFIG_ALLOW_NETWORK_BOTS;
-int CONFIG_TSL_ADVERTISING_SKIP;
-int CONFIG_TSL_ADVERTISING_DONE;
-
 const int MIN_MAP_RES_W[] = {0, 80, 120, 160, 200, 240, 320, 480, 640};
 const int MIN_MAP_RES_H[] = {0, 60, 90, 120, 150, 180, 240, 360, 480};
 const int LOGIC_DELAY_MIN[] = {0, 1, 2, 5, 10, 15, 20, 33, 50};
@@ -74,14 +24,14 @@ const int DISPLAY_DELAY_MIN[] = {0, 10, 15, 20, 25, 33, 40, 55, 100};
 
 namespace {
 
-static_assert(qx_one_entry_a_value(MIN_MAP_RES_W, qx_option_of(CONFIG_MIN_MAP_RES)));
-static_assert(qx_one_entry_a_value(MIN_MAP_RES_H, qx_option_of(CONFIG_MIN_MAP_RES)));
-static_assert(qx_one_entry_a_value(LOGIC_DELAY_MIN, qx_option_of(CONFIG_ROUNDS_PER_SEC_LIMIT)));
-static_assert(qx_one_entry_a_value(DISPLAY_DELAY_MIN, qx_option_of(CONFIG_FRAMES_PER_SEC_LIMIT)));
+static_assert(qx_one_entry_a_value(MIN_MAP_RES_W, qx_option_named("MIN_MAP_RES")));
+static_assert(qx_one_entry_a_value(MIN_MAP_RES_H, qx_option_named("MIN_MAP_RES")));
+static_assert(qx_one_entry_a_value(LOGIC_DELAY_MIN, qx_option_named("ROUNDS_PER_SEC_LIMIT")));
+static_assert(qx_one_entry_a_value(DISPLAY_DELAY_MIN, qx_option_named("FRAMES_PER_SEC_LIMIT")));
 
 constexpr bool defaults_in_range() {
   for (const qx_option &o : QX_OPTIONS)
-    for (int i = 0; o.value != nullptr && i < o.count; i++)
+    for (int i = 0; o.text_len == 0 && i < o.count; i++)
       if (o.clamp(o.def[i]) != o.def[i]) return false;
   return true;
 }
@@ -122,7 +72,7 @@ template <std::size_t... I>
 constexpr bool rules_follow_the_record(std::index_sequence<I...>) {
   const qx_netconf numbered{static_cast<int32_t>(I)...};
   for (int k = 0; k < QX_RULE_COUNT; k++)
-    if (QX_RULES[k]->value == nullptr || QX_RULES[k]->count != 1 || numbered.*QX_RULES[k]->rule != k) return false;
+    if (QX_RULES[k]->text_len != 0 || QX_RULES[k]->count != 1 || numbered.*QX_RULES[k]->rule != k) return false;
   return true;
 }
 static_assert(rules_follow_the_record(std::make_index_sequence<QX_RULE_COUNT>{}),

@@ -23,55 +23,56 @@ constexpr int QX_SERVER_ADDRESS_LEN = 50;
 constexpr int QX_PASSWORD_LEN = 20;
 constexpr int QX_CONFIG_STAMP = 5003000;
 
-extern int CONFIG_GFX_GAME;
-extern int CONFIG_GFX_MENU;
-extern int CONFIG_FULLSCREEN;
-extern int CONFIG_VIEWPORT_SIZE;
-extern int CONFIG_WAVE_NUMBER[QX_WAVE_COMPONENTS];
-extern int CONFIG_WAVE_AMPLI[QX_WAVE_COMPONENTS];
-extern int CONFIG_WAVE_SPEED[QX_WAVE_COMPONENTS];
-extern int CONFIG_BRIGHTNESS;
-extern int CONFIG_CURSOR_INCREASE_SPEED;
-extern int CONFIG_FIGHTER_ATTACK;
-extern int CONFIG_FIGHTER_DEFENSE;
-extern int CONFIG_FIGHTER_NEW_HEALTH;
-extern int CONFIG_NUMBER_INFLUENCE;
-extern int CONFIG_SFX_VOLUME;
-extern int CONFIG_CLICK_VOLUME;
-extern int CONFIG_WATER_VOLUME_MENU;
-extern int CONFIG_WATER_VOLUME_GAME;
-extern int CONFIG_MUSIC_VOLUME;
-extern int CONFIG_LEVEL_MAP;
-extern int CONFIG_LEVEL_FG;
-extern int CONFIG_LEVEL_BG;
-extern int CONFIG_FIGHTER_NUMBER;
-extern int CONFIG_KEY_UP[QX_TEAM_NUMBER];
-extern int CONFIG_KEY_LEFT[QX_TEAM_NUMBER];
-extern int CONFIG_KEY_DOWN[QX_TEAM_NUMBER];
-extern int CONFIG_KEY_RIGHT[QX_TEAM_NUMBER];
-extern int CONFIG_TEAM_COLOR[QX_TEAM_NUMBER];
-extern int CONFIG_CONTROL_TYPE[QX_TEAM_NUMBER];
-extern char CONFIG_PLAYER_NAME[QX_TEAM_NUMBER][QX_PLAYER_NAME_LEN + 1];
-extern int CONFIG_GAME_TIME;
-extern int CONFIG_INFO_BAR;
-extern int CONFIG_MOUSE_GAP;
-extern int CONFIG_JOYSTICK_ON;
-extern int CONFIG_CPU_ADVANTAGE;
-extern int CONFIG_CPU_VS_HUMAN;
-extern int CONFIG_PAGE_FLIP;
-extern int CONFIG_LANGUAGE;
-extern int CONFIG_WAVE_ON;
-extern int CONFIG_FRAMES_PER_SEC_LIMIT;
-extern int CONFIG_ROUNDS_PER_SEC_LIMIT;
-extern char CONFIG_SERVER_ADDRESS[QX_SERVER_ADDRESS_LEN + 1];
-extern int CONFIG_SERVER_PORT;
-extern int CONFIG_ASM_ALGORITHM;
-extern char CONFIG_PASSWORD[QX_PASSWORD_LEN + 1];
-extern int CONFIG_MIN_MAP_RES;
-extern int CONFIG_USE_DEFAULT_TEXTURE;
-extern int CONFIG_ALLOW_NETWORK_BOTS;
-extern int CONFIG_TSL_ADVERTISING_SKIP;
-extern int CONFIG_TSL_ADVERTISING_DONE;
+// The options' globals, each bound to its declaration in QX_OPTIONS below.
+inline int CONFIG_GFX_GAME;
+inline int CONFIG_GFX_MENU;
+inline int CONFIG_FULLSCREEN;
+inline int CONFIG_VIEWPORT_SIZE;
+inline int CONFIG_WAVE_NUMBER[QX_WAVE_COMPONENTS];
+inline int CONFIG_WAVE_AMPLI[QX_WAVE_COMPONENTS];
+inline int CONFIG_WAVE_SPEED[QX_WAVE_COMPONENTS];
+inline int CONFIG_BRIGHTNESS;
+inline int CONFIG_CURSOR_INCREASE_SPEED;
+inline int CONFIG_FIGHTER_ATTACK;
+inline int CONFIG_FIGHTER_DEFENSE;
+inline int CONFIG_FIGHTER_NEW_HEALTH;
+inline int CONFIG_NUMBER_INFLUENCE;
+inline int CONFIG_SFX_VOLUME;
+inline int CONFIG_CLICK_VOLUME;
+inline int CONFIG_WATER_VOLUME_MENU;
+inline int CONFIG_WATER_VOLUME_GAME;
+inline int CONFIG_MUSIC_VOLUME;
+inline int CONFIG_LEVEL_MAP;
+inline int CONFIG_LEVEL_FG;
+inline int CONFIG_LEVEL_BG;
+inline int CONFIG_FIGHTER_NUMBER;
+inline int CONFIG_KEY_UP[QX_TEAM_NUMBER];
+inline int CONFIG_KEY_LEFT[QX_TEAM_NUMBER];
+inline int CONFIG_KEY_DOWN[QX_TEAM_NUMBER];
+inline int CONFIG_KEY_RIGHT[QX_TEAM_NUMBER];
+inline int CONFIG_TEAM_COLOR[QX_TEAM_NUMBER];
+inline int CONFIG_CONTROL_TYPE[QX_TEAM_NUMBER];
+inline char CONFIG_PLAYER_NAME[QX_TEAM_NUMBER][QX_PLAYER_NAME_LEN + 1];
+inline int CONFIG_GAME_TIME;
+inline int CONFIG_INFO_BAR;
+inline int CONFIG_MOUSE_GAP;
+inline int CONFIG_JOYSTICK_ON;
+inline int CONFIG_CPU_ADVANTAGE;
+inline int CONFIG_CPU_VS_HUMAN;
+inline int CONFIG_PAGE_FLIP;
+inline int CONFIG_LANGUAGE;
+inline int CONFIG_WAVE_ON;
+inline int CONFIG_FRAMES_PER_SEC_LIMIT;
+inline int CONFIG_ROUNDS_PER_SEC_LIMIT;
+inline char CONFIG_SERVER_ADDRESS[QX_SERVER_ADDRESS_LEN + 1];
+inline int CONFIG_SERVER_PORT;
+inline int CONFIG_ASM_ALGORITHM;
+inline char CONFIG_PASSWORD[QX_PASSWORD_LEN + 1];
+inline int CONFIG_MIN_MAP_RES;
+inline int CONFIG_USE_DEFAULT_TEXTURE;
+inline int CONFIG_ALLOW_NETWORK_BOTS;
+inline int CONFIG_TSL_ADVERTISING_SKIP;
+inline int CONFIG_TSL_ADVERTISING_DONE;
 
 // Elements of the longest array option.
 constexpr int QX_OPTION_MAX_COUNT = QX_TEAM_NUMBER;
@@ -229,7 +230,7 @@ inline constexpr qx_option QX_OPTIONS[] = {
 };
 
 // The option bound to an int global or to an element of an int array option; a global that is
-// no option stops the program (in config.cpp, where the globals are defined, the compile).
+// no option stops the program.
 constexpr const qx_option &qx_option_of(const int &global) {
   for (const qx_option &o : QX_OPTIONS)
     for (int i = 0; o.value != nullptr && i < o.count; i++)
@@ -243,9 +244,8 @@ constexpr bool qx_same_text(const char *a, const char *b) {
   return *a == *b;
 }
 
-// The option of that key, or of that section for an array: for compile-time checks outside
-// config.cpp, where some builds (the undefined-behaviour sanitizer's) take no address of another
-// module's global for a constant.
+// The option of that key, or of that section for an array: for compile-time checks, since some
+// builds (the undefined-behaviour sanitizer's) compare no addresses of globals in constants.
 constexpr const qx_option &qx_option_named(const char *name) {
   for (const qx_option &o : QX_OPTIONS)
     if (qx_same_text(o.key ? o.key : o.section, name)) return o;
