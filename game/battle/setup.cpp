@@ -3,6 +3,7 @@
 #include <cstring>
 
 qx_battle_setup QX_BATTLE_SETUP = {};
+int QX_NETWORK_ON = 0;
 
 void qx_battle_number_in_slot_order(qx_battle_setup *s) {
   int team = 0;

@@ -45,6 +45,9 @@ struct qx_battle_setup {
 
 // The set-up of the coming or running battle.
 extern qx_battle_setup QX_BATTLE_SETUP;
+// A network game is under way: set by the network dialog and client, cleared on the road to a
+// local battle. A network battle cannot be paused, and its end looks at the connection.
+extern int QX_NETWORK_ON;
 
 // The active slots numbered in slot order (the others -1), each starting at its own slot's
 // point: how a local game numbers its teams.

@@ -20,7 +20,6 @@
 
 qx_map_raw *QX_NETWORK_RAW_MAP = nullptr;
 qx_map_raw *QX_RANDOM_RAW_MAP = nullptr;
-int QX_NETWORK_ON = 0;
 int QX_RANDOM_ON = 0;
 
 namespace {

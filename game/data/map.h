@@ -41,7 +41,6 @@ static_assert(sizeof(qx_map_raw) == QX_MAP_HEADER_SIZE, "map header layout");
 // Each is owned through its pointer (freed with qx_map_free_raw when replaced).
 extern qx_map_raw *QX_NETWORK_RAW_MAP;
 extern qx_map_raw *QX_RANDOM_RAW_MAP;
-extern int QX_NETWORK_ON;
 extern int QX_RANDOM_ON;
 
 // Picture to record. Takes the picture over and destroys it on every path. Needs the memory

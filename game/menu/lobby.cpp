@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/data/map.h"
+#include "game/battle/setup.h"
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
 #include "game/dialog/error.h"

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "game/data/map.h"
+#include "game/battle/setup.h"
 #include "game/dialog/dialog.h"
 #include "game/dialog/error.h"
 #include "game/dialog/quit.h"

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "game/battle/setup.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
-#include "game/data/map.h"
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
 #include "game/dialog/error.h"

@@ -6,7 +6,7 @@
 #include <atomic>
 
 #include "game/battle/setup.h"
-#include "game/data/teaminfo.h"
+#include "game/net/teaminfo.h"
 #include "game/lang/lang.h"
 #include "game/net/sock.h"
 

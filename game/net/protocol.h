@@ -4,7 +4,7 @@
 // and quoted here, so no user text can end its quotes or add an argument.
 #pragma once
 #include "game/data/map.h"
-#include "game/data/teaminfo.h"
+#include "game/net/teaminfo.h"
 #include "game/net/lobbyrec.h"
 #include "game/net/sock.h"
 

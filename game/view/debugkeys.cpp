@@ -7,9 +7,9 @@
 #include <cstring>
 
 #include "game/battle/army.h"
+#include "game/battle/setup.h"
 #include "game/core/config.h"
 #include "game/core/ticker.h"
-#include "game/data/map.h"
 #include "game/lang/lang.h"
 #include "game/view/capture.h"
 #include "game/view/infobar.h"

@@ -1,5 +1,5 @@
-// The teams of a network game as the server named them; the network client fills the table,
-// the battle set-up, the placement and the team palette read it.
+// The teams of a network game as the server named them: the client fills the table and builds
+// the battle's set-up from it.
 #pragma once
 #include <cstdint>
 

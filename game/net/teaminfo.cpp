@@ -1,3 +1,3 @@
-#include "game/data/teaminfo.h"
+#include "game/net/teaminfo.h"
 
 qx_network_team_info QX_NETWORK_INFO[QX_TEAM_NUMBER];
