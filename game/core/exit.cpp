@@ -185,8 +185,10 @@ void my_exit(int code) {
 
 void my_exit_close_button() { QX_EXIT_FORCE_SHUTDOWN = 1; }
 
+int qx_exit_requested() { return QX_EXIT_FORCE_SHUTDOWN || (keyboard_driver != nullptr && key[KEY_F10]) ? 1 : 0; }
+
 void my_exit_poll() {
-  if (QX_EXIT_FORCE_SHUTDOWN || (keyboard_driver != nullptr && key[KEY_F10])) my_exit(0);
+  if (qx_exit_requested()) my_exit(0);
 }
 
 BITMAP *my_create_bitmap(int w, int h) {

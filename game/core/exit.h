@@ -32,7 +32,9 @@ void disp_common_memory_message();
 [[noreturn]] void my_exit(int code);
 // The library's window close callback: only asks for the exit, which my_exit_poll makes.
 void my_exit_close_button();
-// Ends the program with code 0 when the close button was pressed or F10 is held.
+// 1 when the game is asked to end: the close button was pressed, F10 is held, or a signal came.
+int qx_exit_requested();
+// Ends the program with code 0 when it is asked to end.
 void my_exit_poll();
 // Never returns NULL: no bitmap memory ends the program with code 2.
 BITMAP *my_create_bitmap(int w, int h);

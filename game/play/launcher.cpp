@@ -59,9 +59,14 @@ void explain_run(const qx_exec_outcome &o, const std::string &output, failure &w
     why.add("the map generator could not be started", o.error ? std::strerror(o.error) : nullptr);
     return;
   }
-  if (o.timed_out) {
+  if (o.stopped) {
+    why.add("the map generator was stopped: the game is ending");
+  } else if (o.timed_out) {
     std::snprintf(detail, sizeof detail, "%d ms", QX_RANDOM_TIME_LIMIT);
     why.add("the map generator did not end in time and was stopped", detail);
+  } else if (o.file_too_large) {
+    std::snprintf(detail, sizeof detail, "%zu bytes", QX_PICTURE_MAX_BYTES);
+    why.add("the map generator wrote a file past the largest a map may take and was stopped", detail);
   } else {
     std::snprintf(detail, sizeof detail, "%d", o.code);
     why.add(o.exited ? "the map generator ended with code" : "the map generator was ended by signal", detail);
@@ -135,7 +140,10 @@ qx_map_raw *generate_once(bool *refused) {
     why.add("no map generator is set (-mapgen)");
   } else {
     const char *argv[] = {STARTUP_GEN_PATH, "--out", file, "--size", size_text, nullptr};
-    ran = qx_exec2_run(STARTUP_GEN_PATH, argv, QX_RANDOM_TIME_LIMIT, output, &outcome);
+    // No file of the generator's may grow past the largest picture the game reads, and the run
+    // ends when the game is asked to end.
+    ran = qx_exec2_run(STARTUP_GEN_PATH, argv, QX_RANDOM_TIME_LIMIT, output, &outcome, QX_PICTURE_MAX_BYTES,
+                       qx_exit_requested);
     if (!ran) explain_run(outcome, output, why);
   }
   BITMAP *picture = ran ? load_generated(file, why) : nullptr;

@@ -1,5 +1,8 @@
 #include "platform/plat_proc.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -122,6 +125,104 @@ TEST(process_launch, a_time_out_stops_the_program_and_what_it_started) {
     ASSERT_FALSE(helper.empty());
     EXPECT_TRUE(qx_process_gone(helper)) << "helper " << helper << " still runs";
   }
+}
+
+// A program that writes without end is stopped at the bound on the size of its files, which also
+// holds for what it starts and cannot be raised from below.
+TEST(process_launch, files_stay_within_their_bound) {
+  qx_temp_dir dir;
+  const std::string big = dir.file("big");
+  struct {
+    const char *what;
+    std::string script;
+    int too_large;
+  } cases[] = {
+      {"floods its output", "exec head -c 5000000 /dev/zero", 1},
+      {"a child floods a file", "head -c 5000000 /dev/zero > '" + big + "'; echo done", 0},
+      {"raises the bound first", "ulimit -f unlimited 2>/dev/null; head -c 5000000 /dev/zero > '" + big + "'; echo done", 0},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(big);
+    const char *argv[] = {"/bin/sh", "-c", c.script.c_str(), nullptr};
+    qx_exec_outcome o;
+    const std::string out = dir.file("out.txt");
+    qx_exec2_run(argv[0], argv, 20000, out.c_str(), &o, 1 << 20);
+    EXPECT_TRUE(o.started);
+    EXPECT_EQ(o.file_too_large, c.too_large);
+    EXPECT_EQ(fs::file_size(c.too_large ? out : big), 1u << 20);
+    // The shell goes on after its child was stopped.
+    if (!c.too_large) {
+      EXPECT_NE(qx_read_file(out).find("done\n"), std::string::npos);
+    }
+  }
+}
+
+// Every process the program started ends with the run, also one that left its process group
+// (setsid) or was orphaned on the way (a double fork); each writes its pid before it sleeps.
+TEST(process_launch, nothing_it_started_outlives_the_run) {
+  qx_temp_dir dir;
+  const std::string pid_file = dir.file("pid");
+  const std::string helper = "setsid sh -c 'echo $$ > \"$0\"; exec sleep 60' '" + pid_file + "'";
+  const std::string wait_pid = "while [ ! -s '" + pid_file + "' ]; do sleep 0.01; done";
+  struct {
+    const char *what;
+    std::string script;
+    int timed_out;
+  } cases[] = {
+      {"ends, its helper out of its group", helper + " & " + wait_pid, 0},
+      {"ends, its helper orphaned and out of its group", "( " + helper + " & ); " + wait_pid, 0},
+      {"times out, its helper out of its group", helper + " & " + wait_pid + "; exec sleep 60", 1},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(pid_file);
+    run_result r = run(dir, {"/bin/sh", "-c", c.script.c_str()}, c.timed_out ? 3000 : 20000);
+    EXPECT_EQ(r.o.timed_out, c.timed_out);
+    EXPECT_EQ(r.ok, !c.timed_out);
+    const std::string pid = qx_read_file(pid_file);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(qx_process_gone(pid.substr(0, pid.find('\n')))) << "helper " << pid << " still runs";
+  }
+}
+
+// The run ends early when the caller's stop says so, and when the caller itself dies.
+namespace caller {
+std::string pid_file;
+// The program and its helper have written their pids.
+bool started() { return !qx_read_file(pid_file).empty() && !qx_read_file(pid_file + ".helper").empty(); }
+bool gone() {
+  for (const std::string &f : {pid_file, pid_file + ".helper"}) {
+    const std::string pid = qx_read_file(f);
+    if (pid.empty() || !qx_process_gone(pid.substr(0, pid.find('\n')))) return false;
+  }
+  return true;
+}
+}  // namespace caller
+
+TEST(process_launch, the_caller_ends_the_run) {
+  qx_temp_dir dir;
+  caller::pid_file = dir.file("pid");
+  // The program and a helper out of its group, each waiting a minute.
+  const std::string script = "setsid sh -c 'echo $$ > \"$0\"; exec sleep 60' '" + caller::pid_file +
+                             ".helper' & echo $$ > '" + caller::pid_file + "'; exec sleep 60";
+  const char *argv[] = {"/bin/sh", "-c", script.c_str(), nullptr};
+
+  qx_exec_outcome o;
+  qx_exec2_run(argv[0], argv, 60000, nullptr, &o, 0, [] { return caller::started() ? 1 : 0; });
+  EXPECT_TRUE(o.started && o.stopped && !o.timed_out && !o.exited);
+  EXPECT_TRUE(caller::gone());
+
+  for (const char *f : {"pid", "pid.helper"}) fs::remove(dir.file(f));
+  const pid_t pid = fork();
+  if (pid == 0) {
+    qx_exec2_run(argv[0], argv, 60000, nullptr, nullptr);
+    _exit(0);
+  }
+  for (int i = 0; i < 3000 && !caller::started(); i++) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  kill(pid, SIGKILL);
+  waitpid(pid, nullptr, 0);
+  EXPECT_TRUE(caller::gone());
 }
 
 TEST(temp_dir, private_fresh_and_removed_with_its_contents) {

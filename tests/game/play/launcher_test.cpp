@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/exit.h"
+#include "game/data/datcheck.h"
 #include "game/data/map.h"
 #include "tests/support/data_util.h"
 
@@ -142,6 +144,10 @@ TEST_F(Launcher, FailedRunsKeepThePreviousMap) {
        {"Error: the map generator ended with code: 3", "Error: the map generator said: cannot finish"}, false},
       {"hangs", "sleep 60 & echo $! > '" + pid_file + "'; wait",
        {"Error: the map generator did not end in time and was stopped: 300 ms"}, true},
+      {"floods its file", "exec head -c " + std::to_string(2 * QX_PICTURE_MAX_BYTES) + " /dev/zero > \"$2\"",
+       {"Error: the map generator wrote a file past the largest a map may take and was stopped: " +
+        std::to_string(QX_PICTURE_MAX_BYTES) + " bytes"},
+       false},
       // What it leaves at the names the game reads is read only when it is a regular file.
       {"leaves a pipe for its file", "rm -f \"$2\"; mkfifo \"$2\"",
        {"Error: the map generator's file can't be read: not a regular file"}, false},
@@ -211,6 +217,51 @@ TEST_F(Launcher, ARefusedMapIsDrawnAgain) {
     } else {
       EXPECT_EQ(QX_RANDOM_RAW_MAP, previous);
     }
+  }
+}
+
+// A helper the generator started out of its process group ends with the run, whether the map
+// came or the generator had to be stopped; nothing of the run is left.
+TEST_F(Launcher, HelpersOutOfTheGroupEndWithTheRun) {
+  const std::string helper = "setsid sh -c 'echo $$ > \"$0\"; exec sleep 60' '" + pid_file + "' & while [ ! -s '" +
+                             pid_file + "' ]; do sleep 0.01; done; ";
+  struct {
+    const char *what;
+    std::string action;
+    int made;
+    bool ending;  // the game is asked to end while the generator runs
+    const char *line;
+  } cases[] = {
+      {"a map made", helper + copy_to_file("a.bmp"), 1, false, ""},
+      {"stopped in time", helper + "exec sleep 60", 0, false, "Error: the map generator did not end in time"},
+      {"stopped as the game ends", helper + "exec sleep 60", 0, true,
+       "Error: the map generator was stopped: the game is ending\n"},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(pid_file);
+    use(generator(c.what, c.action));
+    QX_RANDOM_TIME_LIMIT = c.made || c.ending ? QX_RANDOM_TIME_LIMIT_DEFAULT : 3000;
+    // Once the helper runs, so that the generator is surely under way.
+    std::thread ask;
+    if (c.ending) {
+      ask = std::thread([this] {
+        for (int i = 0; i < 3000 && qx_read_file(pid_file).empty(); i++)
+          std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        QX_EXIT_FORCE_SHUTDOWN = 1;
+      });
+    }
+    std::string log;
+    EXPECT_EQ(generate(&log), c.made) << log;
+    if (ask.joinable()) ask.join();
+    QX_EXIT_FORCE_SHUTDOWN = 0;
+    EXPECT_NE(log.find(c.line), std::string::npos) << log;
+    const std::string pid = qx_read_file(pid_file);
+    ASSERT_FALSE(pid.empty());
+    EXPECT_TRUE(qx_process_gone(pid.substr(0, pid.find('\n')))) << "helper " << pid << " still runs";
+    const std::vector<std::string> args = lines_of(qx_read_file(record));
+    ASSERT_GE(args.size(), 3u);
+    EXPECT_FALSE(fs::exists(fs::path(args[2]).parent_path()));
   }
 }
 
