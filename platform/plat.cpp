@@ -161,6 +161,34 @@ void qx_plat_held_file::release() {
   name_.clear();
 }
 
+int qx_plat_move_aside(const char *path, const char *suffix, std::string &moved_to, std::string &error) {
+  if (path == nullptr || *path == '\0' || suffix == nullptr) {
+    error = "no file name";
+    return 0;
+  }
+  for (int n = 0; n < 100; n++) {
+    const std::string to = std::string(path) + suffix + (n ? "." + std::to_string(n) : "");
+    if (renameat2(AT_FDCWD, path, AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+      moved_to = to;
+      return 1;
+    }
+    // A file system without that rename: a second link, then the old name goes.
+    if (errno == EINVAL || errno == ENOSYS) {
+      if (link(path, to.c_str()) == 0) {
+        unlink(path);
+        moved_to = to;
+        return 1;
+      }
+    }
+    if (errno != EEXIST) {
+      error = reason("can't rename it");
+      return 0;
+    }
+  }
+  error = "no free name beside it";
+  return 0;
+}
+
 std::FILE *qx_plat_open_for_writing(const char *path) {
   // Not emptied before it is known to be a regular file: O_TRUNC would act on whatever is there.
   const int fd = path ? open(path, O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666) : -1;

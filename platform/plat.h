@@ -60,6 +60,11 @@ class qx_plat_held_file {
   std::string name_;
 };
 
+// Moves whatever is at path to a free name beside it: path + suffix, else path + suffix + ".1",
+// ".2" ... (up to 99); an existing file is never replaced. 1 moved, with the new name in moved_to;
+// else 0 and error tells why.
+int qx_plat_move_aside(const char *path, const char *suffix, std::string &moved_to, std::string &error);
+
 // Creates or empties a regular file for writing, as fopen(path, "w") does, but never waits: a pipe
 // (which would block the open until it has a reader) or anything but a regular file at the path
 // gives NULL.

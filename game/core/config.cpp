@@ -114,7 +114,7 @@ void set_text(char *dst, int len, const char *src) {
 void config_error(const char *section, const char *key, const char *value, const char *why) {
   char text[200];
   std::snprintf(text, sizeof text, "Error: config %s/%s = \"%.60s\" %s, kept as it was", section, key, value, why);
-  log_println_str(text);
+  log_note_str(text);
 }
 
 // A decimal integer, the whole value; anything else (octal or hex forms, trailing text,
@@ -286,18 +286,33 @@ std::string config_text() {
 
 // Makes the file's text the library's configuration, in memory only: the library never writes
 // it back itself (its writer follows links and cuts the file short on a full disk). 1 when the
-// file was read, 0 when there is none, -1 when it was refused (with a log line).
-int select_config_file(const char *action) {
-  std::string text, error;
+// file was read, 0 when there is none, -2 when it is too large to be settings, -1 when it was
+// refused otherwise; below 0 the configuration is empty and error says why.
+int select_config_file(std::string &error) {
+  std::string text;
   const int got = qx_plat_read_file(STARTUP_CFG_PATH, text, CONFIG_MAX_BYTES, error);
-  if (got < 0) {
-    char line[QX_PATH_SIZE + 200];
-    std::snprintf(line, sizeof line, "Error: can't %s the settings in \"%s\": %s", action, STARTUP_CFG_PATH, error.c_str());
-    log_println_str(line);
-    text.clear();
-  }
+  if (got == -2) error = "too large (over " + std::to_string(CONFIG_MAX_BYTES) + " bytes)";
+  if (got < 0) text.clear();
   set_config_data(text.data(), static_cast<int>(text.size()));
   return got;
+}
+
+void settings_line(const char *before, const std::string &what) {
+  char line[2 * QX_PATH_SIZE + 200];
+  std::snprintf(line, sizeof line, "%s \"%s\": %s", before, STARTUP_CFG_PATH, what.c_str());
+  log_note_str(line);
+}
+
+// A file too large to read never gave a setting, but it may be the player's: it is kept beside
+// under a new name, never overwritten, so that a valid one can be saved in its place.
+bool set_aside_too_large(const std::string &why) {
+  std::string aside, error;
+  if (!qx_plat_move_aside(STARTUP_CFG_PATH, ".too-large", aside, error)) {
+    settings_line("Error: can't save the settings in", why + ", and can't move it aside: " + error);
+    return false;
+  }
+  settings_line("Warning: new settings saved in", "the old file was " + why + ", kept as \"" + aside + "\"");
+  return true;
 }
 
 // The fast variant runs only when the start-up switch allows it too.
@@ -322,7 +337,8 @@ void load_default_rules() {
 
 int load_config_options() {
   load_default_options();
-  select_config_file("read");
+  std::string error;
+  if (select_config_file(error) < 0) settings_line("Error: can't read the settings in", error);
   if (read_config_int("MAIN", "DUMMY", 0) != QX_CONFIG_STAMP) {
     qx_config_set_current_rules_to_default();
     return 0;
@@ -334,16 +350,17 @@ int load_config_options() {
 
 int save_config_options() {
   // Read anew, so that what others wrote into the file since (the library's own sections) is
-  // kept; a file that cannot be read is not replaced.
-  if (select_config_file("save") < 0) return 0;
+  // kept; a file that cannot be read is not replaced, except one too large to be settings.
+  std::string error;
+  const int got = select_config_file(error);
+  if (got == -1 || (got == -2 && !set_aside_too_large(error))) {
+    if (got == -1) settings_line("Error: can't save the settings in", error);
+    return 0;
+  }
   const std::string text = config_text();
   // Written beside the old file and renamed over it, owner-only since it holds the password.
-  std::string error;
-  if (!qx_plat_write_file_atomic(STARTUP_CFG_PATH, text.data(), text.size(), error)) {
-    char line[QX_PATH_SIZE + 200];
-    std::snprintf(line, sizeof line, "Error: can't save the settings in \"%s\": %s", STARTUP_CFG_PATH, error.c_str());
-    log_println_str(line);
-  }
+  if (!qx_plat_write_file_atomic(STARTUP_CFG_PATH, text.data(), text.size(), error))
+    settings_line("Error: can't save the settings in", error);
   return 0;
 }
 

@@ -1,6 +1,8 @@
 #include "game/core/log.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "game/core/cmdline.h"
 #include "game/core/thread.h"
@@ -12,18 +14,32 @@ namespace {
 
 std::FILE *QX_LOG_FILE = nullptr;
 qx_mutex LOG_MUTEX;
+// Whether the last text written left its line open, and the notes that wait for its end.
+bool LINE_OPEN = false;
+std::string NOTES;
 
 void flush_both() {
   std::fflush(stdout);
   if (QX_LOG_FILE) std::fflush(QX_LOG_FILE);
 }
 
-// Texts are written with fputs, so a '%' in them is just a character.
+// Texts are written with fputs, so a '%' in them is just a character. With the mutex held.
+void put(const char *text) {
+  if (*text == '\0') return;
+  std::fputs(text, stdout);
+  if (QX_LOG_FILE) std::fputs(text, QX_LOG_FILE);
+  LINE_OPEN = text[std::strlen(text) - 1] != '\n';
+  if (!LINE_OPEN && !NOTES.empty()) {
+    const std::string notes = std::move(NOTES);
+    NOTES.clear();
+    put(notes.c_str());
+  }
+}
+
 void write_text(const char *text) {
   if (text == nullptr) text = "";
   qx_mutex_lock(&LOG_MUTEX);
-  std::fputs(text, stdout);
-  if (QX_LOG_FILE) std::fputs(text, QX_LOG_FILE);
+  put(text);
   flush_both();
   qx_mutex_unlock(&LOG_MUTEX);
 }
@@ -53,13 +69,19 @@ void log_println() { write_text("\n"); }
 
 void log_println_str(const char *text) {
   qx_mutex_lock(&LOG_MUTEX);
-  if (text == nullptr) text = "";
-  std::fputs(text, stdout);
-  std::fputc('\n', stdout);
-  if (QX_LOG_FILE) {
-    std::fputs(text, QX_LOG_FILE);
-    std::fputc('\n', QX_LOG_FILE);
-  }
+  // One text with its line break, so that lines of other threads never cut into it.
+  put((std::string(text ? text : "") + "\n").c_str());
+  flush_both();
+  qx_mutex_unlock(&LOG_MUTEX);
+}
+
+void log_note_str(const char *text) {
+  qx_mutex_lock(&LOG_MUTEX);
+  const std::string line = std::string(text ? text : "") + "\n";
+  if (LINE_OPEN)
+    NOTES += line;
+  else
+    put(line.c_str());
   flush_both();
   qx_mutex_unlock(&LOG_MUTEX);
 }
@@ -70,6 +92,8 @@ void log_flush() { flush_both(); }
 
 void log_exit() {
   qx_mutex_lock(&LOG_MUTEX);
+  if (!NOTES.empty()) put(("\n" + std::move(NOTES)).c_str());
+  NOTES.clear();
   std::fflush(stdout);
   if (QX_LOG_FILE) {
     std::fclose(QX_LOG_FILE);

@@ -10,6 +10,9 @@ void log_print_int(int n);
 void log_println();
 void log_println_str(const char *text);
 void log_println_int(int n);
+// A line about the step whose line is open (an error found while loading, say): written at once
+// when no line is open, else as soon as the open line has ended, so it never cuts into it.
+void log_note_str(const char *text);
 void log_flush();
 void log_exit();
 void log_beep();

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "game/core/cmdline.h"
+#include "game/core/exit.h"
+#include "game/core/log.h"
 #include "tests/support/core_util.h"
 
 namespace {
@@ -336,6 +338,34 @@ TEST_F(config, a_number_with_trailing_text_is_refused_with_a_log_line) {
   EXPECT_EQ(CONFIG_MOUSE_GAP, 3) << "trailing blanks are no text";
   EXPECT_NE(log.find("MAIN/FIGHTER_NUMBER = \"12abc\" has trailing text"), std::string::npos) << log;
   EXPECT_EQ(log.find("MOUSE_GAP"), std::string::npos) << log;
+}
+
+// A file too large to be settings is not read: the start says so on a line of its own and uses
+// the defaults. At the exit it is moved aside, never overwritten, and the settings of the session
+// are saved in its place, so they come back at the next start.
+TEST_F(config, a_file_too_large_is_kept_aside_and_replaced_at_the_exit) {
+  const std::string big = "[MAIN]\nDUMMY = 5003000\nGFX_MENU = 1\n" + std::string(1 << 20, '#') + "\n";
+  for (const char *aside : {".too-large", ".too-large.1"}) {
+    SCOPED_TRACE(aside);
+    qx_write_file(path, big);
+    testing::internal::CaptureStdout();
+    log_print_str("Loading config options from \"x\"");
+    display_success(load_config_options());
+    std::string log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, "Loading config options from \"x\" - failed...\nError: can't read the settings in \"" + path +
+                       "\": too large (over 1048576 bytes)\n");
+    EXPECT_EQ(CONFIG_GFX_MENU, 2);
+    CONFIG_GFX_MENU = 3;
+    testing::internal::CaptureStdout();
+    save_config_options();
+    log = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(log, "Warning: new settings saved in \"" + path +
+                       "\": the old file was too large (over 1048576 bytes), kept as \"" + path + aside + "\"\n");
+    EXPECT_TRUE(qx_read_file(path + aside) == big) << "the refused file is kept whole";
+    EXPECT_EQ(load_config_options(), 1);
+    EXPECT_EQ(CONFIG_GFX_MENU, 3);
+  }
+  EXPECT_TRUE(qx_read_file(path + ".too-large") == big) << "the first one is kept too";
 }
 
 // Saving follows no link and touches nothing but a regular file: a link, a pipe, a device or a

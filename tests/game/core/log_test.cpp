@@ -61,6 +61,28 @@ TEST_F(log_file, console_only_when_neither_file_can_be_made) {
   EXPECT_TRUE(fs::is_directory("qxlog.txt"));
 }
 
+// A note about a step waits for the step's line to end; with no line open it comes at once; one
+// still waiting when the log closes gets a line of its own.
+TEST_F(log_file, notes_never_cut_into_an_open_line) {
+  fs::create_directory("data");
+  testing::internal::CaptureStdout();
+  log_init();
+  log_note_str("first note");
+  log_print_str("Loading things");
+  log_note_str("Error: a thing is damaged");
+  log_note_str("Error: another one");
+  log_print_str(" from here");
+  log_println_str(" - failed...");
+  log_print_str("Last step");
+  log_note_str("a note at the end");
+  log_exit();
+  const std::string expected =
+      "first note\nLoading things from here - failed...\nError: a thing is damaged\nError: another one\n"
+      "Last step\na note at the end\n";
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), expected);
+  EXPECT_EQ(qx_read_file("data/qxdos.log"), expected);
+}
+
 // Workers log whole lines at the same time; none may be torn apart.
 struct worker_job {
   int id;
