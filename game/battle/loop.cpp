@@ -3,6 +3,8 @@
 // team was eliminated.
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "game/battle/army.h"
 #include "game/battle/battle.h"
 #include "game/battle/cpu.h"
@@ -18,6 +20,12 @@ namespace {
 
 // Profile slots of the loop's figures.
 constexpr int PROFILE_DRAW = 2, PROFILE_FLIP = 3, PROFILE_FRAME = 4;
+
+// The declared ranges of the options the set-up's pace comes from, which the delay tables cover.
+constexpr int ROUND_LOWEST = qx_option_named("ROUNDS_PER_SEC_LIMIT").lowest;
+constexpr int ROUND_HIGHEST = qx_option_named("ROUNDS_PER_SEC_LIMIT").highest;
+constexpr int FRAME_LOWEST = qx_option_named("FRAMES_PER_SEC_LIMIT").lowest;
+constexpr int FRAME_HIGHEST = qx_option_named("FRAMES_PER_SEC_LIMIT").highest;
 
 void drain_typed_keys() {
   if (CURSOR_KEYS.typed_key == nullptr) return;
@@ -36,10 +44,9 @@ int blank_round() { return QX_BATTLE_DISPLAY.show_start != nullptr ? QX_BATTLE_D
 
 int qx_battle_frame(qx_battle_pace *pace) {
   const qx_battle_display &d = QX_BATTLE_DISPLAY;
-  // The set-up's pace within the declared ranges of the options it comes from.
   const qx_battle_setup &setup = QX_BATTLE_SETUP;
-  const int round_period = LOGIC_DELAY_MIN[qx_option_of(CONFIG_ROUNDS_PER_SEC_LIMIT).clamp(setup.round_limit)];
-  const int frame_period = DISPLAY_DELAY_MIN[qx_option_of(CONFIG_FRAMES_PER_SEC_LIMIT).clamp(setup.frame_limit)];
+  const int round_period = LOGIC_DELAY_MIN[std::clamp(setup.round_limit, ROUND_LOWEST, ROUND_HIGHEST)];
+  const int frame_period = DISPLAY_DELAY_MIN[std::clamp(setup.frame_limit, FRAME_LOWEST, FRAME_HIGHEST)];
   start_profile(PROFILE_FRAME);
   int rounds = 0;
   do {
