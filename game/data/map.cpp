@@ -22,6 +22,13 @@ qx_map_raw *QX_NETWORK_RAW_MAP = nullptr;
 qx_map_raw *QX_RANDOM_RAW_MAP = nullptr;
 int QX_RANDOM_ON = 0;
 
+void qx_map_reset() {
+  qx_map_free_raw(QX_NETWORK_RAW_MAP);
+  qx_map_free_raw(QX_RANDOM_RAW_MAP);
+  QX_NETWORK_RAW_MAP = QX_RANDOM_RAW_MAP = nullptr;
+  QX_RANDOM_ON = 0;
+}
+
 namespace {
 
 constexpr int CELL_WALL = 0;

@@ -42,6 +42,8 @@ static_assert(sizeof(qx_map_raw) == QX_MAP_HEADER_SIZE, "map header layout");
 extern qx_map_raw *QX_NETWORK_RAW_MAP;
 extern qx_map_raw *QX_RANDOM_RAW_MAP;
 extern int QX_RANDOM_ON;
+// Frees the received and the generated map and chooses no random map (for tests).
+void qx_map_reset();
 
 // Picture to record. Takes the picture over and destroys it on every path. Needs the memory
 // pool (malloc_big_data) for its packing buffer. NULL when the picture has no wall, a crop

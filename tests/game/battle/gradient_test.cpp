@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/battle/army.h"
+#include "game/battle/battle.h"
 #include "game/battle/kernels/gradient_fast.h"
 #include "game/battle/setup.h"
 #include "game/core/config.h"
@@ -55,6 +56,7 @@ struct hand_mesh {
 
 struct gradient : ::testing::Test {
   void SetUp() override { make_pool(16); }
+  void TearDown() override { qx_battle_reset(); }
 };
 
 struct both_variants : gradient, ::testing::WithParamInterface<variant> {};
@@ -287,7 +289,6 @@ TEST_F(gradient, single_pass_takes_the_variant_of_the_set_up) {
     spread_single_gradient();
     EXPECT_EQ(mesh_direction(m.gd(1, 0)), fast ? 1 : 5) << fast;
   }
-  QX_BATTLE_SETUP = {};
 }
 
 }  // namespace

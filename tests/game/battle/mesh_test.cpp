@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "game/battle/battle.h"
 #include "game/battle/fighter.h"
 #include "game/battle/setup.h"
 #include "game/core/config.h"
@@ -15,6 +16,10 @@ namespace {
 
 struct mesh : ::testing::Test {
   void SetUp() override { make_pool(16); }
+  void TearDown() override {
+    qx_battle_reset();
+    qx_map_reset();
+  }
 };
 
 // The pixel that link d of cell c must reach.
@@ -312,7 +317,6 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
       const bool pocket_wall = x >= 40 && x <= 46 && y >= 30 && y <= 36 && (x == 40 || x == 46 || y == 30 || y == 36);
       if (frame || pocket_wall) rows[y][x] = '#';
     }
-  qx_map_raw *saved = QX_RANDOM_RAW_MAP;
   QX_RANDOM_RAW_MAP = pack_map(rows);
   ASSERT_NE(QX_RANDOM_RAW_MAP, nullptr);
   QX_BATTLE_SETUP.map = {};
@@ -332,8 +336,7 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
   EXPECT_EQ(area_cell_at(2 * 43, 2 * 33), nullptr);
   EXPECT_NE(area_cell_at(2, 2), nullptr);
   // No map to choose at all: failure, nothing built.
-  qx_map_free_raw(QX_RANDOM_RAW_MAP);
-  QX_RANDOM_RAW_MAP = nullptr;
+  qx_map_reset();
   QX_BATTLE_SETUP.map.random = 0;
   QX_CONFIG_CURRENT_RULES.min_map_res = 99;  // out of range, from a server
   testing::internal::CaptureStdout();
@@ -341,8 +344,6 @@ TEST_F(mesh, chosen_map_is_zoomed_and_its_unreachable_pockets_become_walls) {
   testing::internal::GetCapturedStdout();
   EXPECT_EQ(CURRENT_MESH, nullptr);
   EXPECT_EQ(CURRENT_MESH_SIZE, 0);
-  QX_RANDOM_RAW_MAP = saved;
-  QX_BATTLE_SETUP = {};
 }
 
 }  // namespace

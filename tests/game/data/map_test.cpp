@@ -18,11 +18,13 @@ class MapTest : public ::testing::Test {
   void SetUp() override {
     qx_data_test_init();
     qx_dat_reset();
-    QX_NETWORK_RAW_MAP = QX_RANDOM_RAW_MAP = nullptr;
+    qx_map_reset();
   }
+  // The received and the random map belong to the map module once set.
   void TearDown() override {
     for (int i = 0; i < RAW_MAP_NUMBER; i++) qx_map_free_raw(RAW_MAP[i]);
     qx_dat_reset();
+    qx_map_reset();
     EXPECT_EQ(BIG_DATA_BOTTOM, 0) << "the converter must give its pool buffer back";
   }
   // Puts maps into the tables as the loader would.
@@ -206,8 +208,6 @@ TEST_F(MapTest, NamesOfConvertedPictures) {
   QX_RANDOM_RAW_MAP = r;
   EXPECT_EQ(std::string(qx_map_get_readable_name(0, 0, 1)), "Random map");
   EXPECT_EQ(std::string(qx_map_get_system_name(0, 0, 1)), "qxmapgen");
-  QX_RANDOM_RAW_MAP = nullptr;
-  qx_map_free_raw(r);
 }
 
 TEST_F(MapTest, NamesAreCutAndAlwaysTerminated) {
@@ -307,9 +307,6 @@ TEST_F(MapTest, ChoiceOfTheRecord) {
   int w = 0, h = 0;
   qx_map_get_res(1, &w, &h, 1, 0, 0, 0);
   EXPECT_EQ(w, 60);
-  QX_NETWORK_RAW_MAP = QX_RANDOM_RAW_MAP = nullptr;
-  qx_map_free_raw(net);
-  qx_map_free_raw(rnd);
 }
 
 TEST_F(MapTest, NoMapAtAll) {
@@ -437,7 +434,7 @@ TEST_F(MapTest, TooLargeRecordIsRefusedAtDecoding) {
   testing::internal::CaptureStdout();
   EXPECT_EQ(qx_map_create_bicolor(0, 1, 2, 1, 0, 640, 480, &zoom), nullptr);
   EXPECT_NE(testing::internal::GetCapturedStdout().find("Error: map too large!"), std::string::npos);
-  QX_NETWORK_RAW_MAP = nullptr;
+  QX_NETWORK_RAW_MAP = nullptr;  // only lent: the reset must not free it
 }
 
 // Records that reach the decoder unchecked (a server's map) still decode inside their bytes:

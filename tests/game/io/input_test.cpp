@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle/battle.h"
 #include "game/battle/cursor.h"
 #include "game/battle/setup.h"
 #include "game/core/cmdline.h"
@@ -58,7 +59,8 @@ struct input : ::testing::Test {
     num_joysticks = 0;
     qx_input_reset();
     qx_clock_reset();
-    QX_SCREEN_W = QX_SCREEN_H = 0;
+    qx_gfx_reset();     // the screen size and the mouse hook
+    qx_battle_reset();  // the key source and the set-up
   }
   // A joystick n with one two-axis stick at (x, y) and `buttons` buttons.
   static void stick(int n, int x, int y, int buttons = 0) {
@@ -298,8 +300,6 @@ TEST_F(input, installed_as_the_cursors_key_source) {
   joy[0].stick[0].axis[1].pos = -100;
   CURSOR_KEYS.update_controls();  // once per round: joystick and mouse
   EXPECT_EQ(JOYSTICK_CONTROL_JOY1_UP, 1);
-  CURSOR_KEYS = {};
-  QX_GFX_MOUSE_HOOK = nullptr;
 }
 
 // A slot's key state comes from its four control codes in the battle's set-up, whatever device
@@ -326,10 +326,6 @@ TEST_F(input, a_slots_key_state_from_its_codes_in_the_set_up) {
   // Codes from a damaged set-up are never held.
   for (int k = 0; k < QX_SETUP_KEYS; ++k) codes[k] = 1000;
   EXPECT_EQ(CURSOR_KEYS.key_state(4), 0);
-  key[KEY_UP] = key[KEY_A] = 0;
-  QX_BATTLE_SETUP = {};
-  CURSOR_KEYS = {};
-  QX_GFX_MOUSE_HOOK = nullptr;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/config.h"
 #include "game/net/netconf.h"
 #include "game/net/netmess.h"
 #include "tests/support/game_server.h"
@@ -23,6 +24,8 @@ class protocol : public testing::Test {
   void TearDown() override {
     qx_sock_close(&sock);
     qx_sock_reset();
+    load_default_options();
+    qx_config_set_current_rules_to_default();
   }
   qx_sock_handle sock{-1};
 };
@@ -195,7 +198,6 @@ std::vector<std::string> rule_lines(const qx_netconf &r) {
 }
 
 TEST_F(protocol, rules_go_out_as_eleven_lines_and_come_back_only_whole) {
-  const qx_netconf saved = QX_CONFIG_CURRENT_RULES;
   QX_CONFIG_CURRENT_RULES = RULES;
   std::string sent_back;
   const qx_netconf other{2, 1, 2, 3, 4, 40, -3, 4, 2, 1, 8};
@@ -216,7 +218,6 @@ TEST_F(protocol, rules_go_out_as_eleven_lines_and_come_back_only_whole) {
   for (const std::string &l : rule_lines(RULES)) want.push_back(l);
   want.insert(want.end(), {"RECVCONFIG", "RECVCONFIG", "RECVCONFIG"});
   EXPECT_EQ(server.lines(), want);
-  QX_CONFIG_CURRENT_RULES = saved;
 }
 
 TEST_F(protocol, quit_sends_its_line_and_reads_nothing) {

@@ -54,7 +54,23 @@ void rec_stop(void (*)()) {}
 constexpr qx_sound_sink RECORDER = {rec_sample, rec_midi, rec_volume, rec_start, rec_stop};
 SAMPLE *const GO = reinterpret_cast<SAMPLE *>(0x100);
 
-TEST(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
+// Every module the battle's dressing touches is reset, however the test ends.
+struct battle_hooks : ::testing::Test {
+  void TearDown() override {
+    qx_capture_reset();
+    qx_sound_reset();
+    qx_info_reset();
+    qx_wave_reset();
+    qx_viewport_reset();
+    if (QX_SCREEN != nullptr) destroy_bitmap(QX_SCREEN);
+    qx_gfx_reset();
+    qx_battle_reset();
+    qx_clock_reset();
+    qx_dat_reset();
+  }
+};
+
+TEST_F(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
   qx_temp_dir dir;
   qx_chdir in(dir.path);
   battle_maps::start_library();
@@ -139,20 +155,6 @@ TEST(battle_hooks, a_battle_with_capture_info_bar_keys_and_views) {
   EXPECT_EQ(elsewhere, 0);
   destroy_bitmap(first);
   destroy_bitmap(last);
-
-  qx_capture_reset();
-  qx_sound_reset();
-  qx_info_reset();
-  qx_wave_reset();
-  qx_viewport_reset();
-  destroy_bitmap(QX_SCREEN);
-  qx_gfx_reset();
-  battle_maps::release();
-  QX_BATTLE_DISPLAY = {};
-  QX_BATTLE_EVENTS = {};
-  CURSOR_KEYS = {};
-  qx_clock_reset();
-  qx_dat_reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/battle/army.h"
+#include "game/battle/battle.h"
 #include "game/battle/cursor.h"
 #include "game/battle/setup.h"
 #include "game/core/cmdline.h"
@@ -126,7 +127,9 @@ struct play_setup : ::testing::Test {
     QX_BATTLE_SETUP = {};
   }
   void TearDown() override {
-    QX_BATTLE_SETUP = {};
+    qx_battle_reset();
+    qx_map_reset();
+    qx_cmdline_reset();
     load_default_options();
   }
 };
@@ -180,7 +183,6 @@ TEST_F(play_setup, rules_map_variant_pace_and_keys_from_the_options) {
   const struct {
     int startup, rules, variant;
   } cases[] = {{1, 1, 1}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0}};
-  const int saved_asm = STARTUP_ASM;
   for (const auto &c : cases) {
     SCOPED_TRACE(testing::Message() << c.startup << c.rules);
     qx_config_set_current_rules_to_default();
@@ -191,8 +193,6 @@ TEST_F(play_setup, rules_map_variant_pace_and_keys_from_the_options) {
     EXPECT_EQ(QX_BATTLE_SETUP.variant, c.variant);
     EXPECT_EQ(std::memcmp(&QX_BATTLE_SETUP.rules, &QX_CONFIG_CURRENT_RULES, sizeof QX_CONFIG_CURRENT_RULES), 0);
   }
-  STARTUP_ASM = saved_asm;
-  QX_RANDOM_ON = 0;
   const qx_battle_map &m = QX_BATTLE_SETUP.map;
   EXPECT_EQ(m.level, 3);
   EXPECT_EQ(m.fg, 130);
