@@ -14,8 +14,8 @@
 //   the fighter's team; moves follow inline, the rest is out of line;
 // - with AVX2 a direction scan gathers the twelve neighbours' words at once;
 // - where scans are frequent and the mesh is large, each coming fighter's cell is fetched some
-//   turns ahead, and half way there, if its team's direction there is still unknown, the cells a
-//   scan would read.
+//   turns ahead, and half way there its grid, area and picture rows and, if its team's
+//   direction there is still unknown, the cells a scan would read.
 // Without a grid the same rules run on the area entries alone.
 #include "game/battle/kernels/fighter_fast.h"
 
@@ -53,8 +53,9 @@ constexpr scan_order SCAN;
 #define QX_INLINE inline __attribute__((always_inline))
 #define QX_OUTLINE __attribute__((noinline))
 
-// The cell stage: how many turns ahead, and when it pays: on a mesh that the cache does not
-// hold, with cells enough that many turns scan (a cell for every four fighters or more).
+// The prefetch stages: how many turns ahead, and when they pay: on a mesh that the cache does
+// not hold, with cells enough that many turns scan (a cell for every four fighters or more).
+// Elsewhere they cost more than they save.
 constexpr int CELL_AHEAD = 48;
 constexpr int NEAR_AHEAD = CELL_AHEAD / 2;
 constexpr long STAGE_MESH_BYTES = 1l << 20;
@@ -522,9 +523,9 @@ struct pass {
     other_turn(i, t, s.pixel, static_cast<int>(lane / DIR_LANES), open);
   }
 
-  // Stage: the cell of each coming fighter CELL_AHEAD turns before, and NEAR_AHEAD turns
-  // before, while its team's direction there is unknown, the neighbours' side records that a
-  // scan reads.
+  // Stages: the cell of each coming fighter CELL_AHEAD turns before; NEAR_AHEAD turns before,
+  // the rows of its grid, area and pictures that its turn reads and writes, and while its
+  // team's direction there is unknown, the neighbours' side records that a scan reads.
   QX_INLINE void fetch_cell(const hot &v, int k) const {
     const mesh_cell *c = mesh + v.spots[k].cell;  // past the mesh for a fighter off it: harmless
     __builtin_prefetch(&c->side[static_cast<unsigned>(v.army[k].team) % QX_TEAM_NUMBER]);
@@ -533,6 +534,15 @@ struct pass {
   }
   template <bool Table>
   QX_INLINE void fetch_near(const hot &v, int k) const {
+    const int p = v.spots[k].pixel;
+    __builtin_prefetch(v.grid + p - v.w, 1);
+    __builtin_prefetch(v.grid + p, 1);
+    __builtin_prefetch(v.grid + p + v.w, 1);
+    __builtin_prefetch(v.area + p - v.w, 1);
+    __builtin_prefetch(v.area + p, 1);
+    __builtin_prefetch(v.area + p + v.w, 1);
+    __builtin_prefetch(v.disp + p, 1);
+    __builtin_prefetch(v.back + p);
     const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
     const int32_t ci = v.spots[k].cell;
     if (t >= v.teams || ci >= mesh_size) return;
