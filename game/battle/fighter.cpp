@@ -31,18 +31,20 @@ int FIGHTER_MOVE_OFFSET_ASM[2][12][5];
 int FIGHTER_MOVE_XY_ASM[2][12][5];
 int LOCAL_DIR[32];
 
-// Fourth root of 2^n in 16.16 fixed point, as the library's table square root gives it; part
-// of the battle's outcome, so fixed here rather than computed.
-const int FIGHTER_STRENGTH[21] = {4096,  4885,  5793,  6888,  8193,  9716,   11586,
-                                  13777, 16387, 19432, 23173, 27555, 32775,  38864,
-                                  46346, 55110, 65550, 77728, 92692, 110220, 131100};
-
 BITMAP *CURRENT_AREA_BACK = nullptr;
 BITMAP *CURRENT_AREA_DISP = nullptr;
 int COLORS_PER_TEAM = 21;
 int COLOR_FIRST_ENTRY[QX_TEAM_NUMBER] = {128, 149, 170, 191, 212, 233};
 
 namespace {
+
+// Strength s(n) by rule value plus computer bonus, n = 0..20: the fourth root of 2^n in 16.16
+// fixed point, as the library's table square root gives it; part of the battle's outcome, so
+// fixed here rather than computed.
+const int FIGHTER_STRENGTH[21] = {4096,  4885,  5793,  6888,  8193,  9716,   11586,
+                                  13777, 16387, 19432, 23173, 27555, 32775,  38864,
+                                  46346, 55110, 65550, 77728, 92692, 110220, 131100};
+
 // The fast loop's kept state and the battle it was filled for; it is kept from pass to pass
 // and filled again when the battle changed under it. Its arrays share one block so that large
 // pages can cover them.

@@ -17,8 +17,6 @@ extern int FIGHTER_MOVE_OFFSET[2][12][5];
 extern int FIGHTER_MOVE_OFFSET_ASM[2][12][5];
 extern int FIGHTER_MOVE_XY_ASM[2][12][5];
 extern int LOCAL_DIR[32];
-// Strength s(n) by rule value plus computer bonus, n = 0..20.
-extern const int FIGHTER_STRENGTH[21];
 
 // The battle's pictures: the map without fighters and the shown one (8-bit, as wide as the
 // area). Owned by the battle set-up; may be null, then nothing is drawn.

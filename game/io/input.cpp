@@ -279,10 +279,15 @@ void qx_mouse_update_show_hide() {
   }
 }
 
+namespace {
+
+// The next key typed (scancode << 8 | character), 0 when none is waiting.
 int qx_input_typed_key() {
   if (!keypressed()) return 0;
   return readkey();
 }
+
+}  // namespace
 
 void qx_input_install() {
   CURSOR_KEYS.update_controls = update_controls;

@@ -59,8 +59,6 @@ void qx_mouse_show();
 void qx_mouse_hide();
 void qx_mouse_update_show_hide();
 
-// The next key typed (scancode << 8 | character), 0 when none is waiting.
-int qx_input_typed_key();
 // Makes these the cursors' key source (a slot's key state from its control codes in the battle's
 // set-up) and the pointer hooks of the video modes and fades.
 void qx_input_install();

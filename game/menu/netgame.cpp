@@ -168,6 +168,9 @@ void qx_menu_frame_edit(DIALOG *frame, DIALOG *edit, int row, int width, char *b
 
 int qx_netgame_read_port(const char *text) { return qx_atoi_saturated(text); }
 
+namespace {
+
+// Puts the menus' screens into the client sequence's seam.
 void qx_netgame_install_ui() {
   QX_NETPLAY_UI.message = ui_message;
   QX_NETPLAY_UI.error = ui_error;
@@ -176,6 +179,8 @@ void qx_netgame_install_ui() {
   QX_NETPLAY_UI.lobby = qx_connect_menu;
   QX_NETPLAY_UI.play = ui_play;
 }
+
+}  // namespace
 
 int network_game() {
   qx_netgame_install_ui();

@@ -7,8 +7,6 @@ int network_game();
 // buffer (len characters) one pixel inside it.
 struct DIALOG;
 void qx_menu_frame_edit(DIALOG *frame, DIALOG *edit, int row, int width, char *buffer, int len);
-// Puts the menus' screens into the client sequence's seam.
-void qx_netgame_install_ui();
 // One look at the keys in a wait for a server, without a pause: 1 when Esc is held or typed
 // (its release waited for, the keys typed meanwhile dropped); F10 and the close button end the
 // game. Other keys typed meanwhile are dropped, so none acts on a later screen.

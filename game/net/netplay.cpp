@@ -24,6 +24,14 @@ namespace {
 constexpr int RESULT_AFTER_LOBBY = -4;
 constexpr int PART_ORDER[QX_TEAM_NUMBER] = {0, 5, 2, 3, 1, 4};
 
+// The team table from the server must name exactly the playing teams 0..n-1, each once, with a
+// known control type; 1 when it does.
+int qx_network_teams_valid();
+// The server's teams into the set-up: entry i in slot i, with the server's team number, the
+// entry's start part and colour, its keys from the exchange when it plays on another machine;
+// the map the server's.
+void qx_network_setup_teams(qx_battle_setup *s);
+
 void show(qx_text_id text) {
   if (QX_NETPLAY_UI.message != nullptr) QX_NETPLAY_UI.message(qx_lang_string(text));
 }
@@ -195,6 +203,8 @@ int netplay_sequence() {
   return result;
 }
 
+namespace {
+
 int qx_network_teams_valid() {
   int teams = 0;
   for (const qx_network_team_info &e : QX_NETWORK_INFO)
@@ -207,6 +217,8 @@ int qx_network_teams_valid() {
   }
   return 1;
 }
+
+}  // namespace
 
 int distance_between_colors(int a, int b) {
   int d = a > b ? a - b : b - a;
@@ -247,6 +259,8 @@ void qx_network_attribute_colors() {
     if (e.active && e.network) e.colour = choose_different_color();
 }
 
+namespace {
+
 void qx_network_setup_teams(qx_battle_setup *s) {
   for (int i = 0; i < QX_TEAM_NUMBER; i++) {
     const qx_network_team_info &e = QX_NETWORK_INFO[i];
@@ -261,6 +275,8 @@ void qx_network_setup_teams(qx_battle_setup *s) {
   }
   s->map.network = 1;
 }
+
+}  // namespace
 
 void qx_network_attribute_parts() {
   for (qx_network_team_info &e : QX_NETWORK_INFO)

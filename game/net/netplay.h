@@ -41,14 +41,7 @@ struct qx_netplay_connect_data {
 int netplay_sequence();
 void connect_on_server_start_callback(qx_netplay_connect_data *r);
 
-// The team table from the server must name exactly the playing teams 0..n-1, each once, with a
-// known control type; 1 when it does.
-int qx_network_teams_valid();
 void qx_network_attribute_colors();
 void qx_network_attribute_parts();
-// The server's teams into the set-up: entry i in slot i, with the server's team number, the
-// entry's start part and colour, its keys from the exchange when it plays on another machine;
-// the map the server's.
-void qx_network_setup_teams(qx_battle_setup *s);
 int choose_different_color();
 int distance_between_colors(int a, int b);
