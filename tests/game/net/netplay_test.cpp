@@ -46,7 +46,7 @@ const qx_netconf RULES{1, 8, 8, 8, 8, 16, 8, 2, 1, 0, 0};
 std::string rule_text(qx_netconf r) {
   std::string text;
   const int32_t *v = &r.cursor_increase_speed;
-  for (int i = 0; i < 11; i++) text += std::to_string(v[i]) + "\r\n";
+  for (int i = 0; i < QX_RULE_COUNT; i++) text += std::to_string(v[i]) + "\r\n";
   return text;
 }
 
@@ -493,7 +493,7 @@ TEST_F(netplay, slow_records_pass_their_deadlines_with_the_steps_box) {
     qx_text_id box;
   };
   std::vector<server_action> slow_rules;
-  for (int i = 0; i < 11; i++) slow_rules.insert(slow_rules.end(), {pause_ms(200), reply(std::to_string(i % 2))});
+  for (int i = 0; i < QX_RULE_COUNT; i++) slow_rules.insert(slow_rules.end(), {pause_ms(200), reply(std::to_string(i % 2))});
   slow_rules.push_back(reply("OK"));
   const std::string big = big_map_record();
   std::vector<slow_case> cases = {

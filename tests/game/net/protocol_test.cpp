@@ -193,7 +193,7 @@ const qx_netconf RULES{1, 8, 9, 10, 11, 16, 8, 2, 1, 0, 4};
 std::vector<std::string> rule_lines(const qx_netconf &r) {
   const int32_t *v = &r.cursor_increase_speed;
   std::vector<std::string> out;
-  for (int i = 0; i < 11; i++) out.push_back(std::to_string(v[i]));
+  for (int i = 0; i < QX_RULE_COUNT; i++) out.push_back(std::to_string(v[i]));
   return out;
 }
 

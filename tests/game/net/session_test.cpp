@@ -28,7 +28,7 @@ const qx_netconf RULES{1, 8, 8, 8, 8, 16, 8, 2, 1, 0, 0};
 std::string rule_text() {
   std::string text;
   const int32_t *v = &RULES.cursor_increase_speed;
-  for (int i = 0; i < 11; i++) text += std::to_string(v[i]) + "\r\n";
+  for (int i = 0; i < QX_RULE_COUNT; i++) text += std::to_string(v[i]) + "\r\n";
   return text;
 }
 
