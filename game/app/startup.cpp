@@ -26,6 +26,7 @@
 #include "game/view/palette.h"
 #include "game/view/viewport.h"
 #include "platform/plat.h"
+#include "platform/plat_exit.h"
 
 
 void qx_random_init() { srandom(static_cast<unsigned>(std::time(nullptr))); }
@@ -62,6 +63,8 @@ int driver_line(int ok, const char *name) {
 int start_graphic() { return set_resolution(CONFIG_GFX_MENU, 0, CONFIG_FULLSCREEN, nullptr) == 0 ? 1 : 0; }
 
 int init_all() {
+  // Before the library puts its own handlers in place.
+  qx_plat_exit_signals_note();
   qx_random_init();
   set_startup();
   log_init();
@@ -77,6 +80,8 @@ int init_all() {
   }
   display_success(1);
   log_println();
+  // The library's handlers shut it down and go on, even for a signal that was ignored.
+  qx_plat_exit_signals_take();
   QX_INIT_ALLEGRO_OK = 1;
   set_gfx_mode(GFX_TEXT, 0, 0, 0, 0);
   log_print_str("Allegro ID : ");
@@ -92,6 +97,8 @@ int init_all() {
   log_print_str(STARTUP_CFG_PATH);
   log_print_str("\"");
   display_success(load_config_options());
+  // From here a lost display saves the settings just loaded and whatever the menus change.
+  qx_plat_on_display_lost(qx_exit_display_lost);
 
   log_print_str("Installing timer");
   const int timer_ok = install_timer() == 0;

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
@@ -12,11 +13,29 @@
 #include "game/core/ticker.h"
 #include "game/core/version.h"
 #include "platform/plat.h"
+#include "platform/plat_exit.h"
 
 int QX_INIT_ALLEGRO_OK = 0;
 std::atomic<int> QX_EXIT_FORCE_SHUTDOWN{0};
 
 namespace {
+
+// The code of the exit under way (-1: none), and whether the settings are saved (0 not yet,
+// 1 being saved, 2 saved): a lost display may end the game on another thread meanwhile.
+std::atomic<int> EXIT_CODE{-1};
+std::atomic<int> SAVE_STATE{0};
+std::atomic<bool> DISPLAY_LOST{false};
+
+// The settings saved once, by whichever end comes first; a second waits for the first's save.
+void save_settings_once() {
+  int none = 0;
+  if (SAVE_STATE.compare_exchange_strong(none, 1)) {
+    save_config_options();
+    SAVE_STATE = 2;
+    return;
+  }
+  for (int i = 0; i < 500 && SAVE_STATE != 2; i++) qx_plat_delay_ms(10);
+}
 
 constexpr int STEPS_PER_STAGE = 8;
 std::array<std::array<void (*)(), STEPS_PER_STAGE>, QX_EXIT_STAGES> exit_steps{};
@@ -91,6 +110,9 @@ void qx_exit_reset() {
   exit_steps = {};
   QX_INIT_ALLEGRO_OK = 0;
   QX_EXIT_FORCE_SHUTDOWN = 0;
+  EXIT_CODE = -1;
+  SAVE_STATE = 0;
+  DISPLAY_LOST = false;
 }
 
 int display_success(int ok) {
@@ -145,6 +167,8 @@ void disp_common_memory_message() {
 }
 
 void my_exit(int code) {
+  int none = -1;
+  EXIT_CODE.compare_exchange_strong(none, code);
   if (QX_INIT_ALLEGRO_OK) {
     rest(10);
     run_steps(QX_EXIT_BEFORE_TEXT_MODE);
@@ -153,7 +177,7 @@ void my_exit(int code) {
     log_println();
     log_print_str("Leaving Allegro ");
     log_println_str(QX_ALLEGRO_HOME);
-    save_config_options();
+    save_settings_once();
     run_steps(QX_EXIT_AFTER_SAVE);
     stop_ticker();
     remove_sound();
@@ -185,10 +209,25 @@ void my_exit(int code) {
 
 void my_exit_close_button() { QX_EXIT_FORCE_SHUTDOWN = 1; }
 
-int qx_exit_requested() { return QX_EXIT_FORCE_SHUTDOWN || (keyboard_driver != nullptr && key[KEY_F10]) ? 1 : 0; }
+void qx_exit_display_lost() {
+  // Only the first thread to find it ends the game; any other waits for the end.
+  if (DISPLAY_LOST.exchange(true))
+    for (;;) qx_plat_delay_ms(1000);
+  log_note_str("Error: the display was lost: Ondrel ends.");
+  if (QX_INIT_ALLEGRO_OK) save_settings_once();
+  log_exit();
+  const int code = EXIT_CODE.load();
+  std::_Exit(code >= 0 ? code : QX_EXIT_DISPLAY_LOST);
+}
+
+int qx_exit_requested() {
+  return QX_EXIT_FORCE_SHUTDOWN || qx_plat_exit_signal() != 0 || (keyboard_driver != nullptr && key[KEY_F10]) ? 1 : 0;
+}
 
 void my_exit_poll() {
-  if (qx_exit_requested()) my_exit(0);
+  if (!qx_exit_requested()) return;
+  if (const int sig = qx_plat_exit_signal()) log_println_str(("Signal " + qx_plat_signal_name(sig) + ": Ondrel ends.").c_str());
+  my_exit(0);
 }
 
 BITMAP *my_create_bitmap(int w, int h) {

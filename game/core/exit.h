@@ -30,11 +30,19 @@ int display_success_driver(const char *name);
 void qx_basicopt_legal_info(const char *tag);
 void disp_common_memory_message();
 [[noreturn]] void my_exit(int code);
+// The code of an end on a lost display.
+constexpr int QX_EXIT_DISPLAY_LOST = 7;
+// The end when the connection to the display broke, on whichever thread found it: one log line,
+// the settings saved, and the process ends at once with QX_EXIT_DISPLAY_LOST (or the code of an
+// exit already under way), without touching the library, whose other threads may be stuck on the
+// dead connection. Never returns.
+[[noreturn]] void qx_exit_display_lost();
 // The library's window close callback: only asks for the exit, which my_exit_poll makes.
 void my_exit_close_button();
-// 1 when the game is asked to end: the close button was pressed, F10 is held, or a signal came.
+// 1 when the game is asked to end: the close button was pressed, F10 is held, or a termination
+// signal came.
 int qx_exit_requested();
-// Ends the program with code 0 when it is asked to end.
+// Ends the program with code 0 when it is asked to end (a signal with a log line naming it).
 void my_exit_poll();
 // Never returns NULL: no bitmap memory ends the program with code 2.
 BITMAP *my_create_bitmap(int w, int h);
