@@ -41,6 +41,15 @@ void my_dotted_rect(int x1, int y1, int x2, int y2, int fg, int bg) {
   }
 }
 
+qx_widget_box qx_button_label(const DIALOG *d) {
+  const char *text = d->dp ? static_cast<const char *>(d->dp) : "";
+  const int w = gui_strlen(text), h = text_height(font);
+  return {d->x + d->w / 2 - w / 2, d->y + d->h / 2 - h / 2, w, h};
+}
+
+// The frame runs from (x, y) to (x + w - 2, y + h - 2); the shadow lies outside it.
+qx_widget_box qx_button_inside(const DIALOG *d) { return {d->x + 1, d->y + 1, d->w - 3, d->h - 3}; }
+
 int my_button_proc(int msg, DIALOG *d, int c) {
   if (msg != MSG_DRAW) return d_button_proc(msg, d, c);
   BITMAP *bmp = target();
@@ -56,9 +65,10 @@ int my_button_proc(int msg, DIALOG *d, int c) {
   }
   rectfill(bmp, d->x + 1 + g, d->y + 1 + g, d->x + d->w - 3 + g, d->y + d->h - 3 + g, state2);
   rect(bmp, d->x + g, d->y + g, d->x + d->w - 2 + g, d->y + d->h - 2 + g, state1);
-  if (d->dp)
-    gui_textout_ex(bmp, static_cast<const char *>(d->dp), d->x + d->w / 2 + g,
-                   d->y + d->h / 2 - text_height(font) / 2 + g, -1, -1, TRUE);
+  if (d->dp) {
+    const qx_widget_box label = qx_button_label(d);
+    gui_textout_ex(bmp, static_cast<const char *>(d->dp), label.x + g, label.y + g, -1, -1, FALSE);
+  }
   if (d->flags & D_SELECTED) {
     vline(bmp, d->x, d->y, d->y + d->h - 2, d->bg);
     hline(bmp, d->x, d->y, d->x + d->w - 2, d->bg);
@@ -154,36 +164,70 @@ void my_draw_textbox(const char *text, int *listsize, int draw, int offset, int 
   }
 }
 
-int my_textbox_proc(int msg, DIALOG *d, int c) {
-  // The lines are counted with this module's layout, which also ends in a box too narrow for
-  // one character (the library's never does).
-  if (msg == MSG_START) {
-    FONT *saved = font;
+namespace {
+
+constexpr int TAB_SIZE = 8;
+
+// The text box's font for the time of a call.
+struct box_font {
+  FONT *saved = font;
+  explicit box_font(const DIALOG *d) {
     if (d->dp2) font = static_cast<FONT *>(d->dp2);
-    my_draw_textbox(static_cast<const char *>(d->dp), &d->d1, 0, 0, !(d->flags & D_SELECTED), 8, d->x, d->y, d->w,
-                    d->h, d->bg);
-    font = saved;
+  }
+  ~box_font() { font = saved; }
+  box_font(const box_font &) = delete;
+  box_font &operator=(const box_font &) = delete;
+};
+
+int word_wrap(const DIALOG *d) { return !(d->flags & D_SELECTED); }
+
+// The lines are counted with this module's layout, which also ends in a box too narrow for
+// one character (the library's never does).
+int count_lines(const DIALOG *d) {
+  int lines = 0;
+  my_draw_textbox(static_cast<const char *>(d->dp), &lines, 0, 0, word_wrap(d), TAB_SIZE, d->x, d->y, d->w, d->h,
+                  d->bg);
+  return lines;
+}
+
+// The library's rows that fit: the first line's top at y + 4, each line within y + h - 4.
+int fitting_rows(const DIALOG *d) { return (d->h - 8) / text_height(font); }
+
+}  // namespace
+
+int qx_textbox_lines(const DIALOG *d) {
+  const box_font f(d);
+  return count_lines(d);
+}
+
+int qx_textbox_rows(const DIALOG *d) {
+  const box_font f(d);
+  return std::max(1, fitting_rows(d));
+}
+
+int my_textbox_proc(int msg, DIALOG *d, int c) {
+  if (msg == MSG_START) {
+    d->d1 = qx_textbox_lines(d);
     return D_O_K;
   }
   if (msg != MSG_DRAW) return d_textbox_proc(msg, d, c);
-  FONT *saved = font;
-  if (d->dp2) font = static_cast<FONT *>(d->dp2);
-  const int fits = (d->h - 8) / text_height(font);
-  const int wword = !(d->flags & D_SELECTED);
+  const box_font f(d);
+  const int fits = fitting_rows(d);
+  const int wword = word_wrap(d);
   const char *text = static_cast<const char *>(d->dp);
-  my_draw_textbox(text, &d->d1, 0, d->d2, wword, 8, d->x, d->y, d->w, d->h, d->bg);
+  d->d1 = count_lines(d);
   if (d->d1 <= fits) d->d2 = 0;
   BITMAP *bmp = target();
   if (d->d1 <= 1) {
     rectfill(bmp, d->x, d->y, d->x + d->w, d->y + d->h, d->bg);
-    my_draw_textbox(text, &d->d1, 1, d->d2, wword, 8, d->x, d->y, d->w, d->h, d->bg);
+    my_draw_textbox(text, &d->d1, 1, d->d2, wword, TAB_SIZE, d->x, d->y, d->w, d->h, d->bg);
     rect(bmp, d->x, d->y, d->x + d->w, d->y + d->h, frame_colour(d));
   } else {
+    // A scroll bar exactly when the lines outnumber the box's rows (qx_textbox_rows).
     const int bar = d->d1 > fits ? 12 : 0;
-    my_draw_textbox(text, &d->d1, 1, d->d2, wword, 8, d->x, d->y, d->w - bar, d->h, d->bg);
+    my_draw_textbox(text, &d->d1, 1, d->d2, wword, TAB_SIZE, d->x, d->y, d->w - bar, d->h, d->bg);
     _draw_scrollable_frame(d, d->d1, d->d2, fits, frame_colour(d), d->bg);
   }
-  font = saved;
   return D_O_K;
 }
 

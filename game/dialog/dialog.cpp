@@ -145,7 +145,7 @@ int my_do_dialog(DIALOG *dialog, int focus) {
 void display_center_message(const char *text) {
   DIALOG items[2] = {};
   display_back_image();
-  qx_menu_text_box(&items[0], text, 59, 113, 200, BUTTON_H);
+  main_message(&items[0], text);
   DIALOG_PLAYER *player = my_init_dialog(items, 0);
   my_update_dialog(player);
   shutdown_dialog(player);

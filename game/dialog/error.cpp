@@ -2,13 +2,30 @@
 
 #include <allegro.h>
 
+#include <algorithm>
+
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
 #include "game/lang/lang.h"
 
+namespace {
+
+// A message with more lines than the box shows makes the box taller, as far as the screen's
+// bottom edge: the box keeps its place and width, and the message needs no scroll bar.
+void hold_every_line(DIALOG *box) {
+  const int lines = qx_textbox_lines(box);
+  if (lines <= qx_textbox_rows(box)) return;
+  const int wanted = box->h + (lines - qx_textbox_rows(box)) * text_height(font);
+  const int room = menu_real_y(240) - 1 - box->y;
+  box->h = std::max(box->h, std::min(wanted, room));
+}
+
+}  // namespace
+
 void qx_error_build(DIALOG *items, const char *text) {
   for (int i = 0; i < 3; i++) items[i] = DIALOG{};
   qx_menu_text_box(&items[0], text, 80, 90, 160, 60);
+  hold_every_line(&items[0]);
   DIALOG *keys = &items[1];
   keys->proc = d_keyboard_proc;
   keys->key = ' ';

@@ -5,14 +5,19 @@
 #include "game/dialog/dialog.h"
 #include "game/lang/lang.h"
 
-int confirm_quit() {
-  DIALOG items[3] = {};
+void qx_quit_build(DIALOG *items) {
+  for (int i = 0; i < 3; i++) items[i] = DIALOG{};
   standard_button(&items[0], 0, 0, 2, 1);
   items[0].dp = const_cast<char *>(qx_lang_string(QX_TEXT_QUIT_EXIT_TO_DOS));
   items[0].key = 'q';
   standard_button(&items[1], 1, 0, 2, 1);
   items[1].dp = const_cast<char *>(qx_lang_string(QX_TEXT_QUIT_BACK_TO_QX));
   items[1].key = 'w';
+}
+
+int confirm_quit() {
+  DIALOG items[3];
+  qx_quit_build(items);
   return my_do_dialog(items, 0) == 0 ? 1 : 0;
 }
 

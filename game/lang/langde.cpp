@@ -414,8 +414,8 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_NETGAME_SEARCH_INTERNET] = "Internetspiele suchen";
   t[QX_TEXT_NETGAME_PASSWORD] = "Passwort (*)";
   t[QX_TEXT_NETGAME_PASSWORD_WARNING] =
-      "(*) ACHTUNG! Waehlen Sie ein schwaches Passwort wie \"hallo\": es wird auf der "
-      "Festplatte gespeichert und im Klartext an den Server geschickt.";
+      "(*) ACHTUNG! Nehmen Sie ein schwaches Passwort wie \"hallo\": es wird auf der "
+      "Festplatte gespeichert und im Klartext zum Server gesendet.";
   t[QX_TEXT_LANGUAGE_AUTOMATIC] = "Automatisch";
   t[QX_TEXT_TEAM_OFF] = "Aus";
   t[QX_TEXT_TEAM_HUMAN] = "Mensch";
@@ -462,13 +462,13 @@ constexpr qx_lang_fill TEXTS = [] {
   t[QX_TEXT_ADVANCED_ALGORITHM] = "Algorithmus";
   t[QX_TEXT_ADVANCED_ASSEMBLY] = "Assembler";
   t[QX_TEXT_ADVANCED_PORTABLE] = "Portables C++";
-  t[QX_TEXT_ADVANCED_NET_BOTS] = "Netz-Bots erlauben";
+  t[QX_TEXT_ADVANCED_NET_BOTS] = "Bots im Netz";
   t[QX_TEXT_ADVANCED_YES] = "Ja";
   t[QX_TEXT_ADVANCED_NO] = "Nein";
   t[QX_TEXT_SPEEDS_FRAMES_PER_SEC] = "Bilder/s";
-  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "Bilder/s unbegrenzt";
+  t[QX_TEXT_SPEEDS_NO_FPS_LIMIT] = "Kein fps-Limit";
   t[QX_TEXT_SPEEDS_ROUNDS_PER_SEC] = "Runden/s";
-  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "Runden/s unbegrenzt";
+  t[QX_TEXT_SPEEDS_NO_RPS_LIMIT] = "Kein rps-Limit";
   t[QX_TEXT_CONTROLS_JOYSTICK] = "Joystick";
   t[QX_TEXT_CONTROLS_JOYSTICK_OFF] = "Aus";
   t[QX_TEXT_CONTROLS_TWO_JOYSTICKS] = "2 Joysticks";

@@ -17,7 +17,9 @@ constexpr int ITEM_ALGORITHM = 19;
 
 const char *text(qx_text_id id) { return qx_lang_string(id); }
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_advanced_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr qx_text_id LABEL[8] = {QX_TEXT_ADVANCED_ATTACK,       QX_TEXT_ADVANCED_DEFENSE,
@@ -34,9 +36,6 @@ void build(DIALOG *items) {
   qx_option_button(&items[ITEM_ALGORITHM], 1, 7, 2, 8, text(qx_algorithm_text(CONFIG_ASM_ALGORITHM)));
 }
 
-}  // namespace
-
-
 int qx_cpu_vs_human_next(int value) { return qx_option_of(CONFIG_CPU_VS_HUMAN).next(value); }
 
 qx_text_id qx_cpu_vs_human_text(int value) {
@@ -47,7 +46,7 @@ qx_text_id qx_algorithm_text(int value) { return value ? QX_TEXT_ADVANCED_ASSEMB
 
 int advanced_options() {
   DIALOG items[ITEMS];
-  build(items);
+  qx_advanced_build(items);
   int focus = 4;
   for (;;) {
     const int r = qx_option_step(items, &focus);

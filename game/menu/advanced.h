@@ -5,6 +5,8 @@
 #include "game/lang/lang.h"
 
 int advanced_options();
+// The menu's 21 records from the rules, in the current language.
+void qx_advanced_build(struct DIALOG *items);
 
 // Always (0), Random (1), Never (2), Always...; a value outside those goes to Always.
 int qx_cpu_vs_human_next(int value);

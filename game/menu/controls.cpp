@@ -15,7 +15,9 @@ namespace {
 constexpr int ITEMS = 9;
 constexpr int ITEM_JOYSTICK = 5;
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_controls_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   qx_option_label(&items[4], 0, 0, 2, 4, qx_lang_string(QX_TEXT_CONTROLS_JOYSTICK));
@@ -23,8 +25,6 @@ void build(DIALOG *items) {
   qx_option_label(&items[6], 0, 2, 1, 4, qx_lang_string(QX_TEXT_CONTROLS_MOUSE_SENSIBILITY), standard_big_button);
   qx_option_slider(&items[7], 0, 3, 1, 4, CONFIG_MOUSE_GAP, slider_mouse, &CONFIG_MOUSE_GAP, standard_big_button);
 }
-
-}  // namespace
 
 int qx_joystick_next(int mode) { return qx_option_of(CONFIG_JOYSTICK_ON).next(mode); }
 
@@ -48,7 +48,7 @@ int controls_options() {
   DIALOG items[ITEMS];
   int focus = 4;
   for (;;) {
-    build(items);
+    qx_controls_build(items);
     const int r = qx_option_step(items, &focus);
     if (r <= 0) return r;
     if (r == ITEM_JOYSTICK) {

@@ -4,6 +4,8 @@
 #include "game/lang/lang.h"
 
 int controls_options();
+// The menu's nine records from the options, in the current language.
+void qx_controls_build(struct DIALOG *items);
 // Stores the value and derives the in-game mouse gap from it.
 int slider_mouse(void *option, int value);
 

@@ -31,7 +31,9 @@ constexpr int ITEM_ADVANCED = 18;
 
 const char *on_off(int v) { return qx_lang_string(v ? QX_TEXT_GRAPHICS_ON : QX_TEXT_GRAPHICS_OFF); }
 
-void build(DIALOG *items, int *menu_flag, int *game_flag) {
+}  // namespace
+
+void qx_graphics_build(DIALOG *items, int *menu_flag, int *game_flag) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   // The full-screen row is shown: on a desktop the player switches between a window and the screen.
@@ -52,8 +54,6 @@ void build(DIALOG *items, int *menu_flag, int *game_flag) {
   qx_option_button(&items[ITEM_WAVE], 1, 8, 2, 10, on_off(CONFIG_WAVE_ON));
   qx_option_button(&items[ITEM_ADVANCED], 0, 9, 1, 10, qx_lang_string(QX_TEXT_GRAPHICS_ADVANCED));
 }
-
-}  // namespace
 
 void qx_mode_label(char *out, std::size_t n, const char *word, int mode) {
   if (mode < 0) mode = 0;
@@ -98,7 +98,7 @@ int graphic_options() {
   bool fade = false;
   display_back_image();
   for (;;) {
-    build(items, &menu_flag, &game_flag);
+    qx_graphics_build(items, &menu_flag, &game_flag);
     game_flag = 0;
     if (fade || menu_flag) {
       menu_flag = 0;

@@ -4,6 +4,10 @@
 #include <cstddef>
 
 int graphic_options();
+struct DIALOG;
+// The menu's twenty records from the options, in the current language; the mode sliders raise
+// the flags.
+void qx_graphics_build(DIALOG *items, int *menu_flag, int *game_flag);
 // Slider callbacks: brightness applied at once; the two mode sliders only raise their flag
 // (an int the argument points to), the menu reads the value once the dialog has stopped.
 int slider_brightness(void *unused, int value);

@@ -2,3 +2,5 @@
 #pragma once
 
 int language_options();
+// The menu's eleven records in the current language, each language under its own name.
+void qx_language_build(struct DIALOG *items);

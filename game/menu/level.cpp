@@ -175,7 +175,10 @@ void edit(DIALOG *d, int x, int y, char *buffer) {
   d->dp = buffer;
 }
 
-void build(DIALOG *d) {
+}  // namespace
+
+void qx_level_build(DIALOG *d) {
+  for (int i = 0; i < ITEMS; i++) d[i] = DIALOG{};
   const int maps = RAW_MAP_NUMBER - 1, textures = RAW_TEXTURE_NUMBER - 1;
   quick_buttons(d);
   slider(&d[ITEM_MAP], 80, 147, 160, 15, maps, CONFIG_LEVEL_MAP, slider_map, d);
@@ -205,6 +208,8 @@ void build(DIALOG *d) {
   if (!qx_level_slider_shown(RAW_TEXTURE_NUMBER))
     for (int i : {ITEM_FG, ITEM_BG, ITEM_FG_MINUS, ITEM_FG_PLUS, ITEM_BG_MINUS, ITEM_BG_PLUS}) d[i].flags |= D_HIDDEN;
 }
+
+namespace {
 
 void redraw_all(DIALOG *d) {
   update_choose_map(d, CONFIG_LEVEL_MAP, CONFIG_LEVEL_FG, CONFIG_LEVEL_BG, QX_RANDOM_ON, CONFIG_USE_DEFAULT_TEXTURE);
@@ -366,11 +371,10 @@ int slider_bg(void *dialog, int value) {
 
 int choose_map() {
   DIALOG d[ITEMS];
-  for (DIALOG &i : d) i = DIALOG{};
   MAP_EDIT[0] = FG_EDIT[0] = BG_EDIT[0] = '\0';
   display_back_image();
   set_palette_for_choose_color();
-  build(d);
+  qx_level_build(d);
   box_for_choose_map();
   update_use_default_texture_state(d);
   redraw_all(d);

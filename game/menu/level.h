@@ -5,6 +5,9 @@
 struct DIALOG;
 
 int choose_map();
+// The screen's 278 records from the level options, in the current language; the size, name and
+// texture state labels are made by update_choose_map and update_use_default_texture_state.
+void qx_level_build(DIALOG *d);
 // Stores the five values into the options and redraws everything that depends on them; a call
 // while one runs only logs a warning.
 void update_choose_map(DIALOG *d, int map, int fg, int bg, int random, int use);

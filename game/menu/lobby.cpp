@@ -23,8 +23,8 @@
 namespace {
 
 constexpr int ITEMS = 12;
-constexpr int ITEM_WAITING = 4, ITEM_TEAMS = 5, ITEM_START = 6, ITEM_CHAT = 7, ITEM_FRAME = 8, ITEM_EDIT = 9,
-              ITEM_SEND = 10;
+constexpr int ITEM_WAITING = QX_LOBBY_ITEM_WAITING, ITEM_TEAMS = QX_LOBBY_ITEM_TEAMS, ITEM_START = 6,
+              ITEM_CHAT = 7, ITEM_FRAME = 8, ITEM_EDIT = 9, ITEM_SEND = 10;
 constexpr int RESULT_READY = -4;
 
 char WAITING_TEXT[200];
@@ -40,7 +40,9 @@ void append(char *to, int size, const std::string &piece) {
   std::memcpy(to + n, piece.c_str(), piece.size() + 1);
 }
 
-void build(DIALOG *items, int started) {
+}  // namespace
+
+void qx_lobby_build(DIALOG *items, int started) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   DIALOG *w = &items[ITEM_WAITING];
@@ -65,6 +67,8 @@ void build(DIALOG *items, int started) {
   standard_button(&items[ITEM_SEND], 1, 8, 2, 10);
   items[ITEM_SEND].dp = const_cast<char *>(qx_lang_string(QX_TEXT_LOBBY_SEND_MESSAGE));
 }
+
+namespace {
 
 // After a good round: the texts, the chat scrolled to its end, the connect sound.
 void refresh(DIALOG *items, int *previous_count) {
@@ -128,7 +132,7 @@ int qx_connect_menu(qx_sock_handle *sock) {
   int mark = 1, first_round = 1, started = 0, previous_count = -1, focus = ITEM_START;
   DIALOG items[ITEMS];
   for (;;) {
-    build(items, started);
+    qx_lobby_build(items, started);
     if (mark) display_back_image();
     DIALOG_PLAYER *player = my_init_dialog(items, focus);
     mark = 0;

@@ -26,7 +26,9 @@ constexpr int ITEM_TEAMS = 7;
 constexpr int ITEM_OPTIONS = 8;
 constexpr int ITEM_ABOUT = 9;
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_main_menu_build(DIALOG *items) {
   for (int i = 0; i < 11; i++) items[i] = DIALOG{};
   quick_buttons(items);
   items[QX_ITEM_MAIN].flags = D_HIDDEN;
@@ -39,8 +41,6 @@ void build(DIALOG *items) {
   }
 }
 
-}  // namespace
-
 void main_menu(int fade_in) {
   DIALOG items[11];
   for (DIALOG &d : items) d = DIALOG{};
@@ -49,7 +49,7 @@ void main_menu(int fade_in) {
   int focus = ITEM_PLAY;
   int result = 0;
   for (;;) {
-    build(items);
+    qx_main_menu_build(items);
     const int r = my_do_dialog(items, focus);
     // Esc gives -1, which is no item: the focus stays where it was.
     if (r >= 0) focus = r;

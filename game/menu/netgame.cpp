@@ -61,7 +61,9 @@ void text_at(DIALOG *item, qx_text_id text, int col, int row, int columns) {
   item->dp = const_cast<char *>(qx_lang_string(text));
 }
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_netgame_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   standard_button(&items[ITEM_START], 0, 0, 1, 10);
@@ -86,6 +88,8 @@ void build(DIALOG *items) {
   standard_big_button(&items[ITEM_SEARCH], 0, 9, 1, 10);
   items[ITEM_SEARCH].dp = const_cast<char *>(qx_lang_string(QX_TEXT_NETGAME_SEARCH_INTERNET));
 }
+
+namespace {
 
 void ui_message(const char *text) { display_center_message(text); }
 
@@ -188,7 +192,7 @@ int network_game() {
   DIALOG items[ITEMS];
   int focus = ITEM_START;
   for (;;) {
-    build(items);
+    qx_netgame_build(items);
     const int r = my_do_dialog(items, focus);
     CONFIG_SERVER_PORT = qx_netgame_read_port(PORT_TEXT);
     qx_netmess_cleanup_arg(CONFIG_PASSWORD);

@@ -25,7 +25,9 @@ constexpr int ITEMS = 12;
 constexpr int ITEM_GRAPHICS = 4;
 constexpr int ITEM_DEFAULTS = 10;
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_options_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr qx_text_id TEXT[6] = {QX_TEXT_OPTIONS_GRAPHICS, QX_TEXT_OPTIONS_SOUND,
@@ -34,6 +36,8 @@ void build(DIALOG *items) {
   for (int row = 0; row < 6; row++) qx_option_button(&items[ITEM_GRAPHICS + row], 0, row, 1, 8, qx_lang_string(TEXT[row]));
   qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(QX_TEXT_OPTIONS_DEFAULTS));
 }
+
+namespace {
 
 int open_sub(int item) {
   switch (item) {
@@ -101,7 +105,7 @@ int options() {
   int focus = ITEM_GRAPHICS;
   bool fade = false;
   for (;;) {
-    build(items);
+    qx_options_build(items);
     const int menu_mode = CONFIG_GFX_MENU, fullscreen = CONFIG_FULLSCREEN;
     display_back_image();
     DIALOG_PLAYER *player = my_init_dialog(items, focus);

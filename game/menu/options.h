@@ -2,6 +2,8 @@
 #pragma once
 
 int options();
+// The hub's twelve records in the current language.
+void qx_options_build(struct DIALOG *items);
 
 // Every option back to its default; the menu water follows at once and the level choice is
 // brought within the loaded maps and textures. 1 when the menu video mode or the full-screen

@@ -33,7 +33,17 @@ char TIME_LABEL[QX_TIME_LABEL_SIZE];
 char CIS_LABEL[QX_CIS_LABEL_SIZE];
 char MMR_LABEL[QX_MMR_LABEL_SIZE];
 
-void build(DIALOG *items) {
+void redraw_and_click(void *item) {
+  qx_option_redraw(static_cast<DIALOG *>(item));
+  play_click();
+}
+
+}  // namespace
+
+void qx_rules_build(DIALOG *items) {
+  qx_rules_set_time(CONFIG_GAME_TIME, TIME_LABEL);
+  write_cis_setting(CIS_LABEL);
+  write_mmr_setting(MMR_LABEL);
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   qx_option_label(&items[ITEM_TIME_LABEL], 0, 0, 2, 8, TIME_LABEL);
@@ -47,13 +57,6 @@ void build(DIALOG *items) {
   qx_option_button(&items[ITEM_ADVANCED], 0, 5, 1, 8, qx_lang_string(QX_TEXT_RULES_ADVANCED));
   qx_option_button(&items[ITEM_DEFAULTS], 0, 7, 1, 8, qx_lang_string(QX_TEXT_RULES_DEFAULTS));
 }
-
-void redraw_and_click(void *item) {
-  qx_option_redraw(static_cast<DIALOG *>(item));
-  play_click();
-}
-
-}  // namespace
 
 int slider_time(void *label_item, int value) {
   qx_rules_set_time(value, TIME_LABEL);
@@ -77,10 +80,7 @@ int slider_mmr(void *label_item, int value) {
 
 int rules_options() {
   DIALOG items[ITEMS];
-  qx_rules_set_time(CONFIG_GAME_TIME, TIME_LABEL);
-  write_cis_setting(CIS_LABEL);
-  write_mmr_setting(MMR_LABEL);
-  build(items);
+  qx_rules_build(items);
   int focus = ITEM_TIME_LABEL;
   for (;;) {
     const int r = qx_option_step(items, &focus);

@@ -2,6 +2,9 @@
 #pragma once
 
 int rules_options();
+// The menu's fifteen records with their labels made from the options (the play clock restarted
+// for the time label), in the current language.
+void qx_rules_build(struct DIALOG *items);
 // Slider callbacks: the option set and the label (the item the argument points to) redrawn.
 int slider_time(void *label_item, int value);
 int slider_cis(void *label_item, int value);

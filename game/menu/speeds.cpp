@@ -28,7 +28,11 @@ constexpr int ITEMS = 9;
 char FPS_LABEL[QX_SPEED_LABEL_SIZE];
 char RPS_LABEL[QX_SPEED_LABEL_SIZE];
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_speeds_build(DIALOG *items) {
+  write_fps_setting(FPS_LABEL);
+  write_rps_setting(RPS_LABEL);
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   qx_option_label(&items[4], 0, 0, 2, 2, FPS_LABEL);
@@ -36,8 +40,6 @@ void build(DIALOG *items) {
   qx_option_slider(&items[6], 1, 0, 2, 2, CONFIG_FRAMES_PER_SEC_LIMIT, slider_fps, &items[4]);
   qx_option_slider(&items[7], 1, 1, 2, 2, CONFIG_ROUNDS_PER_SEC_LIMIT, slider_rps, &items[5]);
 }
-
-}  // namespace
 
 void write_fps_setting(char *label) {
   write_rate(label, DISPLAY_DELAY_MIN, CONFIG_FRAMES_PER_SEC_LIMIT, QX_TEXT_SPEEDS_FRAMES_PER_SEC,
@@ -66,9 +68,7 @@ int slider_rps(void *label_item, int value) {
 
 int speeds_options() {
   DIALOG items[ITEMS];
-  build(items);
-  write_fps_setting(FPS_LABEL);
-  write_rps_setting(RPS_LABEL);
+  qx_speeds_build(items);
   int focus = 4;
   for (;;) {
     const int r = qx_option_step(items, &focus);

@@ -2,6 +2,8 @@
 #pragma once
 
 int speeds_options();
+// The menu's nine records with their labels made from the options, in the current language.
+void qx_speeds_build(struct DIALOG *items);
 // The option set and the label (the item the argument points to) redrawn.
 int slider_fps(void *label_item, int value);
 int slider_rps(void *label_item, int value);

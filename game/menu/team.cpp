@@ -125,9 +125,7 @@ void team_param(DIALOG *panel, int px, int py, int t) {
   update_team_box(panel, t);
 }
 
-namespace {
-
-void build(DIALOG *d) {
+void qx_team_build(DIALOG *d) {
   for (int i = 0; i < ITEMS; i++) d[i] = DIALOG{};
   quick_buttons(d);
   for (int t = 0; t < QX_TEAM_NUMBER; t++) {
@@ -135,6 +133,8 @@ void build(DIALOG *d) {
     team_param(panel_of(d, t), p.px, p.py, t);
   }
 }
+
+namespace {
 
 void capture_key(DIALOG *button, int *option) {
   qx_mouse_reset_control();
@@ -155,7 +155,7 @@ int leave(int result) {
 
 int choose_teams() {
   DIALOG d[ITEMS];
-  build(d);
+  qx_team_build(d);
   set_palette_for_choose_color();
   my_set_palette();
   display_back_image();

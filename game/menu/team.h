@@ -4,6 +4,8 @@
 struct DIALOG;
 
 int choose_teams();
+// The screen's 125 records from the team options, in the current language.
+void qx_team_build(DIALOG *d);
 // Fills the 20 records of slot t's panel at (px, py) in screen pixels.
 void team_param(DIALOG *panel, int px, int py, int t);
 // The control type button's label and the panel colour from the options; draws nothing.

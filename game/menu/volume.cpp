@@ -14,7 +14,9 @@ namespace {
 
 constexpr int ITEMS = 15;
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_sound_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr int ROW[5] = {0, 2, 4, 5, 7};
@@ -34,8 +36,6 @@ void build(DIALOG *items) {
   }
 }
 
-}  // namespace
-
 // The option follows the slider at once, so the game keeps it however it ends.
 int slider_water(void *, int value) {
   WATER_VOLUME = value;
@@ -48,7 +48,7 @@ void qx_volume_keep_water() { CONFIG_WATER_VOLUME_MENU = WATER_VOLUME; }
 
 int sound_options() {
   DIALOG items[ITEMS];
-  build(items);
+  qx_sound_build(items);
   int focus = 4;
   for (;;) {
     const int r = qx_option_step(items, &focus);

@@ -13,7 +13,9 @@ namespace {
 
 constexpr int ITEMS = 24;
 
-void build(DIALOG *items) {
+}  // namespace
+
+void qx_wave_build(DIALOG *items) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr qx_text_id COLUMN[3] = {QX_TEXT_WAVE_AMPLI, QX_TEXT_WAVE_NUMBER, QX_TEXT_WAVE_SPEED};
@@ -31,12 +33,10 @@ void build(DIALOG *items) {
   }
 }
 
-}  // namespace
-
 int wave_options() {
   DIALOG items[ITEMS];
   display_back_image();
-  build(items);
+  qx_wave_build(items);
   int focus = 4;
   for (;;) {
     DIALOG_PLAYER *player = my_init_dialog(items, focus);

@@ -2,3 +2,5 @@
 #pragma once
 
 int wave_options();
+// The menu's 24 records from the options, in the current language.
+void qx_wave_build(struct DIALOG *items);

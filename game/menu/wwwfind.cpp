@@ -18,8 +18,9 @@
 namespace {
 
 constexpr int ITEMS = 13;
-constexpr int ITEM_LIST = 4, ITEM_REFRESH = 5, ITEM_JOIN = 6, ITEM_PING = 7, ITEM_PORT = 8, ITEM_PASSWORD = 9,
-              ITEM_UPTIME = 10, ITEM_COMMENT = 11;
+constexpr int ITEM_LIST = 4, ITEM_REFRESH = 5, ITEM_JOIN = 6, ITEM_PING = QX_WWWFIND_ITEM_PING,
+              ITEM_PORT = QX_WWWFIND_ITEM_PORT, ITEM_PASSWORD = QX_WWWFIND_ITEM_PASSWORD,
+              ITEM_UPTIME = QX_WWWFIND_ITEM_UPTIME, ITEM_COMMENT = 11;
 
 qx_wwwcli_game *list_data = nullptr;
 int *list_size = nullptr;
@@ -41,9 +42,8 @@ void update_texts(int index) {
   }
   const qx_wwwcli_game &g = list_data[index];
   qx_wwwfind_ping_text(buffer_ping, sizeof buffer_ping, g.ping);
-  std::snprintf(buffer_port, sizeof buffer_port, "%s: %d", qx_lang_string(QX_TEXT_INTERNET_PORT), g.port);
-  std::snprintf(buffer_password, sizeof buffer_password, "%s: %s", qx_lang_string(QX_TEXT_INTERNET_PASSWORD),
-                qx_lang_string(g.password != 0 ? QX_TEXT_INTERNET_YES : QX_TEXT_INTERNET_NO));
+  qx_wwwfind_port_text(buffer_port, sizeof buffer_port, g.port);
+  qx_wwwfind_password_text(buffer_password, sizeof buffer_password, g.password);
   qx_wwwfind_uptime_text(buffer_uptime, sizeof buffer_uptime, g.uptime);
   std::snprintf(buffer_comment, sizeof buffer_comment, "%s", g.comment);
 }
@@ -71,7 +71,9 @@ void detail(DIALOG *item, char *text, int row) {
   item->dp = text;
 }
 
-void build(DIALOG *items, int selection) {
+}  // namespace
+
+void qx_wwwfind_build(DIALOG *items, int selection) {
   for (int i = 0; i < ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   DIALOG *l = &items[ITEM_LIST];
@@ -92,8 +94,9 @@ void build(DIALOG *items, int selection) {
   detail(&items[ITEM_PASSWORD], buffer_password, 5);
   detail(&items[ITEM_UPTIME], buffer_uptime, 6);
   qx_menu_text_box(&items[ITEM_COMMENT], buffer_comment, 161, 158, 150, 49);
-  dialog_list = l;
 }
+
+namespace {
 
 void join(const qx_wwwcli_game &g) {
   std::snprintf(CONFIG_SERVER_ADDRESS, sizeof CONFIG_SERVER_ADDRESS, "%s", g.address);
@@ -116,6 +119,15 @@ void qx_wwwfind_ping_text(char *out, int size, int ping) {
   else
     std::snprintf(out, static_cast<std::size_t>(size), "%s: %d %s", qx_lang_string(QX_TEXT_INTERNET_PING), ping,
                   qx_lang_string(QX_TEXT_INTERNET_MS));
+}
+
+void qx_wwwfind_port_text(char *out, int size, int port) {
+  std::snprintf(out, static_cast<std::size_t>(size), "%s: %d", qx_lang_string(QX_TEXT_INTERNET_PORT), port);
+}
+
+void qx_wwwfind_password_text(char *out, int size, int password) {
+  std::snprintf(out, static_cast<std::size_t>(size), "%s: %s", qx_lang_string(QX_TEXT_INTERNET_PASSWORD),
+                qx_lang_string(password != 0 ? QX_TEXT_INTERNET_YES : QX_TEXT_INTERNET_NO));
 }
 
 void qx_wwwfind_uptime_text(char *out, int size, int s) {
@@ -158,7 +170,8 @@ int internet_find() {
   int focus = ITEM_LIST, selection = 0;
   DIALOG items[ITEMS];
   for (;;) {
-    build(items, selection);
+    qx_wwwfind_build(items, selection);
+    dialog_list = &items[ITEM_LIST];
     update_texts(0);
     const int r = my_do_dialog(items, focus);
     selection = items[ITEM_LIST].d1;

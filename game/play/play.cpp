@@ -185,8 +185,8 @@ int play_sequence_ex() {
 namespace {
 
 constexpr int SCORE_ITEMS = 11;
-constexpr int FIRST_SCORE_BOX = 4;
-constexpr int FIRST_NAME_BOX = 7;
+constexpr int FIRST_SCORE_BOX = QX_SCORE_FIRST_SCORE_BOX;
+constexpr int FIRST_NAME_BOX = QX_SCORE_FIRST_NAME_BOX;
 constexpr int COLUMN_RANK[3] = {3, 1, 2};
 constexpr int COLUMN_DELAY[3] = {500, 2500, 1500};
 constexpr int MIDDLE = 1;
@@ -232,7 +232,9 @@ void draw_tube(const column &c, int r, int progress) {
 
 void show_bar(const column &c) { draw_sprite(QX_SCREEN, c.bar, c.x, c.top); }
 
-void build_scores(DIALOG *items, bars &b) {
+}  // namespace
+
+void qx_score_build(DIALOG *items) {
   for (int i = 0; i < SCORE_ITEMS; i++) items[i] = DIALOG{};
   quick_buttons(items);
   static constexpr int NAME_ROW[3] = {4, 0, 2};
@@ -241,7 +243,7 @@ void build_scores(DIALOG *items, bars &b) {
     standard_small_button(score, k, 10, 3, 11);
     score->proc = my_textbox_proc;
     score->flags = 0;
-    score->dp = b.col[k].text;
+    score->dp = const_cast<char *>("");
     DIALOG *name = &items[FIRST_NAME_BOX + k];
     standard_button(name, k, NAME_ROW[k], 3, 11);
     name->proc = my_textbox_proc;
@@ -249,6 +251,8 @@ void build_scores(DIALOG *items, bars &b) {
     name->dp = const_cast<char *>("");
   }
 }
+
+namespace {
 
 void draw_item(DIALOG *item) { object_message(item, MSG_DRAW, 0); }
 
@@ -265,7 +269,8 @@ void show_score(column &c, DIALOG *box, int progress) {
 int display_scores() {
   DIALOG items[SCORE_ITEMS];
   bars b;
-  build_scores(items, b);
+  qx_score_build(items);
+  for (int k = 0; k < 3; k++) items[FIRST_SCORE_BOX + k].dp = b.col[k].text;
   for (int &n : QX_SCORE_TOMBOLA_RESULT) n = 1 + static_cast<int>(random() % 500);
   const DIALOG &box0 = items[FIRST_SCORE_BOX];
   const int floor_y = box0.y - menu_real_y(3);

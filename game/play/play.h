@@ -21,6 +21,12 @@ void qx_play_local_teams(qx_battle_setup *s);
 // options (the map's number and textures, the variant, the pace, every slot's keys).
 void qx_play_own_settings(qx_battle_setup *s);
 int display_scores();
+struct DIALOG;
+// The score screen's eleven records: the corner buttons, the podium columns' score boxes (empty)
+// and their name boxes (hidden until a column completes).
+void qx_score_build(DIALOG *items);
+constexpr int QX_SCORE_FIRST_SCORE_BOX = 4;
+constexpr int QX_SCORE_FIRST_NAME_BOX = 7;
 // The slot whose team holds rank, or -1; ranks the teams still playing first.
 int get_cursor(int rank);
 // The score text of a slot at an animation progress of 0 to 1000.

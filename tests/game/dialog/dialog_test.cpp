@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include <string>
+
 #include "game/dialog/alleg2.h"
 #include "game/dialog/error.h"
 #include "game/lang/lang.h"
@@ -124,6 +126,29 @@ TEST_F(layout, error_box_and_its_keys) {
   EXPECT_EQ(box[1].key, ' ');
   for (const auto &k : keys) EXPECT_EQ(box[1].proc(k.msg, &box[1], k.c), k.want) << k.msg << " " << k.c;
   EXPECT_EQ(box[0].proc(MSG_CLICK, &box[0], 0), D_O_K);
+}
+
+TEST_F(layout, error_box_grows_down_to_hold_a_long_message) {
+  size(320, 240);
+  const std::string word = "message ";
+  const struct {
+    int words;
+    bool whole;  // every line shown without a scroll bar
+  } cases[] = {{4, true}, {30, true}, {400, false}};
+  for (const auto &c : cases) {
+    std::string text;
+    for (int i = 0; i < c.words; i++) text += word;
+    DIALOG box[3];
+    qx_error_build(box, text.c_str());
+    const rect4 r = of(box[0]);
+    EXPECT_EQ(r.x, 80) << c.words;
+    EXPECT_EQ(r.y, 90) << c.words;
+    EXPECT_EQ(r.w, 160) << c.words;
+    EXPECT_GE(r.h, 60) << c.words;
+    // The frame, drawn to y + h, stays on the screen.
+    EXPECT_LE(r.y + r.h, 239) << c.words;
+    EXPECT_EQ(qx_textbox_lines(&box[0]) <= qx_textbox_rows(&box[0]), c.whole) << c.words;
+  }
 }
 
 }  // namespace
