@@ -65,9 +65,8 @@ struct occupancy {
 // Points the kept arrays into the block, growing it when needed; false without memory.
 bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   const auto line = [](size_t n) { return (n + 63) & ~static_cast<size_t>(63); };
-  const size_t sizes[4] = {line(pixels), line(2 * pixels), line(sizeof(boost_fighter_spot) * fighters),
-                           line(8 * (cells + 1))};
-  const size_t need = sizes[0] + sizes[1] + sizes[2] + sizes[3];
+  const size_t sizes[3] = {line(pixels), line(sizeof(boost_fighter_spot) * fighters), line(8 * (cells + 1))};
+  const size_t need = sizes[0] + sizes[1] + sizes[2];
   if (need > GRID.block_size) {
     const size_t size = (need + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1);
     GRID.block.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, size)));
@@ -77,9 +76,8 @@ bool lay_out_grid(size_t pixels, size_t fighters, size_t cells) {
   }
   unsigned char *p = GRID.block.get();
   GRID.kept.grid = p;
-  GRID.kept.health = reinterpret_cast<int16_t *>(p += sizes[0]);
-  GRID.kept.spots = reinterpret_cast<boost_fighter_spot *>(p += sizes[1]);
-  GRID.kept.dirs = p + sizes[2];
+  GRID.kept.spots = reinterpret_cast<boost_fighter_spot *>(p += sizes[0]);
+  GRID.kept.dirs = p + sizes[1];
   GRID.kept.mesh_size = static_cast<int>(cells);
   return true;
 }

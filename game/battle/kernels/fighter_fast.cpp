@@ -2,10 +2,10 @@
 // did, so the speed comes from few instructions and few waits on memory rather than from doing
 // several fighters at once:
 // - an occupancy grid (per pixel: wall, empty, or the occupant's team and whether it is at full
-//   health, and its health) and the cell under each fighter, kept by the caller from pass to
-//   pass and updated here with every move, blow and conversion, answer the five tries and the
-//   blocked case from data that stays near in the cache; a fighter record is written only when
-//   its health or team changes;
+//   health) and the cell under each fighter, kept by the caller from pass to pass and updated
+//   here with every move, blow and conversion, answer the five tries and the blocked case from
+//   data that stays near in the cache; a fighter record is written only when its health or team
+//   changes;
 // - a direction table (a byte per team and cell, cleared each pass) holds a cell's direction
 //   once it is known, so that most turns never touch the mesh;
 // - the commonest turn, blocked behind a friend at full health that it heals without changing
@@ -183,7 +183,6 @@ struct hot {
   fighter *army;
   area_place *area;
   uint8_t *grid, *back, *disp, *dirs;
-  int16_t *health;
   boost_fighter_spot *spots;
   int w, n;
   unsigned teams;
@@ -200,7 +199,6 @@ struct pass {
   uint8_t *back, *disp;  // both null: nothing is drawn
   unsigned teams;
   uint8_t *grid;
-  int16_t *health;  // with the grid: the health of each pixel's occupant
   boost_fighter_spot *spots;  // with the grid: the cell and pixel of each fighter
   uint8_t *dirs;    // with the grid, or null: the direction table, entry cell * 8 + team
   int fault;
@@ -408,7 +406,7 @@ struct pass {
   }
 
   // Blocked with the grid: a blow straight ahead, a lighter one to the sides, else heal the
-  // friend ahead. The health comes from the grid; the record is written only when it changes.
+  // friend ahead. The record is written only when its health changes.
   QX_OUTLINE void blocked(unsigned t, int pos, const int *o) {
     const uint8_t *g = grid + pos;
     const uint8_t raw[3] = {g[o[0]], g[o[1]], g[o[2]]};
@@ -423,12 +421,12 @@ struct pass {
       if (disp != nullptr) disp[pos + at] = friend_colour[t];
       return;
     }
-    const int old = health[pos + at];
+    fighter *v = army + here[at].fighter;
+    const int old = v->health;
     if (blow) {
       int h = static_cast<int16_t>(old - (e0 ? attack[t] : attack[t] >> 4));
       uint8_t code = static_cast<uint8_t>((e0 ? raw[0] : e1 ? raw[1] : raw[2]) & ~GRID_FULL);
       if (code == 0) code = GRID_NO_TEAM;  // the full mark of no team is the code itself
-      fighter *v = army + here[at].fighter;
       if (h <= 0) {
         const int nh = new_health[t];
         h += nh;
@@ -438,7 +436,6 @@ struct pass {
       }
       grid[pos + at] = occupant_byte(code, h);
       v->health = static_cast<int16_t>(h);
-      health[pos + at] = static_cast<int16_t>(h);
       if (disp != nullptr) {
         // An occupant outside the playing teams is drawn by its record, as long as it has a
         // team colour at all.
@@ -451,8 +448,7 @@ struct pass {
       h = h > max_health ? max_health : h;
       if (h != old) {
         grid[pos + at] = occupant_byte(me, h);
-        health[pos + at] = static_cast<int16_t>(h);
-        army[here[at].fighter].health = static_cast<int16_t>(h);
+        v->health = static_cast<int16_t>(h);
       }
       if (disp != nullptr) disp[pos + at] = colour(static_cast<int>(t), h);
     }
@@ -471,7 +467,6 @@ struct pass {
     const int step = o[j];
     grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
     grid[pos] = GRID_EMPTY;
-    health[pos + step] = f->health;
     spots[i].cell = area[pos + step].cell;
     spots[i].pixel = pos + step;
     area[pos + step].fighter = i;
@@ -557,7 +552,7 @@ struct pass {
 
   template <isa Isa, bool Table, bool Stage>
   QX_INLINE void run_grid() {
-    const hot v{army, area, grid, back, disp, dirs, health, spots, area_w, army_size, teams};
+    const hot v{army, area, grid, back, disp, dirs, spots, area_w, army_size, teams};
     const int body = Stage ? v.n - CELL_AHEAD : 0;
     int i = 0;
     if (Stage)
@@ -619,12 +614,10 @@ struct pass {
 void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int army_size,
                      const area_place *area, int area_w, int area_h, int teams) {
   uint8_t *grid = kept->grid;
-  int16_t *health = kept->health;
   const int n = area_w * area_h;
   for (int p = 0; p < n; ++p) {
     const uint64_t v = load_place(area + p);
     const int32_t cell = static_cast<int32_t>(v), who = static_cast<int32_t>(v >> 32);
-    health[p] = 0;
     if (cell == QX_MESH_NONE) {
       grid[p] = GRID_WALL;
     } else if (who == QX_MESH_NONE) {
@@ -633,7 +626,6 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
       const fighter &f = army[who];
       const bool playing = qx_valid_team(f.team) && f.team < teams;
       grid[p] = playing ? occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + f.team), f.health) : GRID_NO_TEAM;
-      health[p] = f.health;
     }
   }
   // Every fighter gets its cell: one of no team may join a team during the pass. A fighter off
@@ -720,7 +712,6 @@ int boost_move_fighters(fighter *army, int army_size, area_place *area, int area
   const int mesh_size = kept != nullptr ? kept->mesh_size : 0;
   p.mesh_size = mesh_size;
   p.grid = kept != nullptr ? kept->grid : nullptr;
-  p.health = kept != nullptr ? kept->health : nullptr;
   p.spots = kept != nullptr ? kept->spots : nullptr;
   const bool table = kept != nullptr && kept->dirs != nullptr && tune.direction_table != 0;
   p.dirs = table ? kept->dirs : nullptr;

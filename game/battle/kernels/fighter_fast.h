@@ -17,7 +17,6 @@ struct boost_fighter_spot {
 // What the fast loop keeps from one pass to the next; owned by the fighter pass.
 struct boost_fighter_kept {
   uint8_t *grid;    // area_w x area_h: wall, empty, or the occupant's team and full-health mark
-  int16_t *health;  // area_w x area_h: the occupant's health
   boost_fighter_spot *spots;  // army_size: where each fighter stands
   // (mesh_size + 1) x 8 bytes or null: the direction of each team's cell in this pass (cell * 8
   // + team), cleared by every pass; the entries past the mesh stand for "no cell".

@@ -438,11 +438,9 @@ std::string random_battle_difference(int n, bool kept_state) {
   int sense_a = 0, sense_b = 0;
   // The kept state lives through all four passes.
   std::vector<uint8_t> grid(npix);
-  std::vector<int16_t> health(npix);
   std::vector<boost_fighter_spot> spots(a.army.size() + 1);
   std::vector<uint8_t> dirs(8 * (a.cells.size() + 1));
-  const boost_fighter_kept kept{grid.data(), health.data(), spots.data(), dirs.data(),
-                                static_cast<int>(a.cells.size())};
+  const boost_fighter_kept kept{grid.data(), spots.data(), dirs.data(), static_cast<int>(a.cells.size())};
   const boost_fighter_kept *use = kept_state ? &kept : nullptr;
   if (use)
     boost_fill_grid(use, a.army.data(), static_cast<int>(a.army.size()), a.area.data(), w, h, teams);
