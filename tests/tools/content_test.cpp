@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
@@ -157,7 +158,7 @@ TEST_F(Content, FairArenasAreSymmetricForTheirArmies) {
                 else bad += v != (getpixel(p.get(), w - 1 - x, y) == 0) || v != (getpixel(p.get(), x, h - 1 - y) == 0);
             }
         EXPECT_EQ(bad, 0);
-        for (int s = 0; s < 6; s++) {
+        for (int s = 0; s < QX_TEAM_NUMBER; s++) {
             int x, y;
             start_point(s, w, h, x, y);
             EXPECT_NE(getpixel(p.get(), x, y), 0) << "slot " << s << " starts on a wall";
