@@ -16,9 +16,9 @@
 #include "game/battle/cursor.h"
 #include "game/battle/fighter.h"
 #include "game/battle/setup.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 
 namespace battle_maps {

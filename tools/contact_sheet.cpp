@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"

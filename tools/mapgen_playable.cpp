@@ -21,8 +21,8 @@
 #include "mapgen/gen.h"
 #include "tools/map_measure.h"
 
-#include "game/core/cmdline.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "game/data/map.h"
 
 namespace {

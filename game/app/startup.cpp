@@ -11,6 +11,7 @@
 #include "game/core/exit.h"
 #include "game/core/log.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/core/version.h"
 #include "game/data/dat.h"

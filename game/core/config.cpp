@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "platform/plat.h"
 
 qx_netconf QX_CONFIG_CURRENT_RULES;

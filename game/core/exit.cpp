@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/core/version.h"
 #include "platform/plat.h"

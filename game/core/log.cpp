@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "game/core/thread.h"
 #include "platform/plat.h"
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "game/core/cmdline.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "platform/plat.h"
 
 namespace {

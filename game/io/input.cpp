@@ -4,9 +4,9 @@
 
 #include "game/battle/cursor.h"
 #include "game/battle/setup.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "game/view/gfxmode.h"

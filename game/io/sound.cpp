@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "platform/plat.h"

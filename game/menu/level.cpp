@@ -9,6 +9,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"

@@ -13,6 +13,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "game/core/thread.h"
 #include "game/core/version.h"
 #include "game/net/protocol.h"

@@ -7,9 +7,9 @@
 #include <cstring>
 #include <string>
 
-#include "game/core/cmdline.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "game/data/datcheck.h"
 #include "game/data/map.h"
 #include "platform/plat.h"

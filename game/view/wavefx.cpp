@@ -9,9 +9,9 @@
 
 #include "game/battle/fighter.h"
 #include "game/battle/kernels/wave_line.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/exit.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/view/gfxmode.h"
 #include "game/view/viewport.h"

@@ -1,6 +1,6 @@
 // Fuzz target: a configuration file as a player may have edited it. Loaded, saved by the game
 // and loaded again, it gives the same settings.
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "game/core/config.h"
 #include "tests/fuzz/fuzz_util.h"
 

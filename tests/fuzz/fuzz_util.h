@@ -13,8 +13,8 @@
 #include <filesystem>
 #include <string>
 
-#include "game/core/cmdline.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 
 // The library without a display, text in single bytes as the game uses it, the console output of
 // the loaders out of the way. Once per process.

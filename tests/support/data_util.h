@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "game/battle/mesh.h"
-#include "game/core/cmdline.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "tests/support/core_util.h"
 
 struct bitmap_deleter {

@@ -1,9 +1,27 @@
-// The start-up settings as one text, for tests that compare them.
+// Command lines for the parser, and the start-up settings as one text, for tests that compare
+// them.
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/cmdline.h"
+#include "game/core/settings.h"
+
+// A command line read by the parser ("qx" put first); the parsed names and values point into
+// it, so it lives as long as they are read.
+struct qx_command_line {
+  std::vector<std::string> args;
+  std::vector<char *> argv;
+  void read(std::vector<std::string> a) {
+    args = std::move(a);
+    args.insert(args.begin(), "qx");
+    argv.clear();
+    for (std::string &s : args) argv.push_back(s.data());
+    read_command_line(static_cast<int>(argv.size()), argv.data());
+  }
+};
 
 // Every start-up setting and path the command line sets, one per line.
 inline std::string qx_startup_settings() {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/log.h"
 #include "game/net/sock.h"
 #include "tests/support/core_util.h"
+#include "tests/support/startup_util.h"
 
 namespace {
 
@@ -24,14 +24,9 @@ std::string legal_block(const char *tag) {
 }
 
 struct prepass : ::testing::Test {
-  std::vector<std::string> args;
-  std::vector<char *> argv;
+  qx_command_line line;
   int run(std::vector<std::string> a, std::string *out) {
-    args = std::move(a);
-    args.insert(args.begin(), "qx");
-    argv.clear();
-    for (std::string &s : args) argv.push_back(s.data());
-    read_command_line(static_cast<int>(argv.size()), argv.data());
+    line.read(std::move(a));
     testing::internal::CaptureStdout();
     const int r = qx_basicopt_process("Tag");
     *out = testing::internal::GetCapturedStdout();

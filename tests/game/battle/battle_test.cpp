@@ -15,6 +15,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/data/map.h"
 #include "game/lang/lang.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/core/exit.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "tests/support/core_util.h"
 
 namespace {

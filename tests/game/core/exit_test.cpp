@@ -10,6 +10,7 @@
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/log.h"
+#include "game/core/settings.h"
 #include "tests/support/core_util.h"
 #include "tests/support/startup_util.h"
 
@@ -37,15 +38,15 @@ std::vector<std::string> advised_commands(const std::string &message) {
   return found;
 }
 
-// Runs the switches of a command line ("-mem 16") through the start-up settings.
+// Runs the switches of a command line ("-mem 16") through the start-up settings; the line
+// stays while the parsed options point into it.
 void start_with(const std::string &command) {
-  std::vector<std::string> words{"qx"};
+  static qx_command_line line;
+  std::vector<std::string> words;
   std::istringstream in(command);
   for (std::string w; in >> w;) words.push_back(w);
-  std::vector<char *> argv;
-  for (std::string &w : words) argv.push_back(w.data());
-  qx_cmdline_reset();
-  read_command_line(static_cast<int>(argv.size()), argv.data());
+  qx_settings_reset();
+  line.read(words);
   set_startup();
 }
 
@@ -83,6 +84,7 @@ TEST(memory_advice, names_the_default_size_and_sizes_that_mem_takes) {
   start_with("-mem 100000");
   EXPECT_EQ(STARTUP_BIG_DATA, std::stoi(m[2]));
   qx_cmdline_reset();
+  qx_settings_reset();
 }
 
 TEST(display_success, ends_the_line) {
@@ -159,6 +161,7 @@ TEST_F(exit_routine, the_switches_a_message_advises_are_taken) {
     }
   }
   qx_cmdline_reset();
+  qx_settings_reset();
 }
 
 TEST_F(exit_routine, the_paths_in_the_messages_are_the_current_ones) {

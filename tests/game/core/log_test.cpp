@@ -6,7 +6,6 @@
 #include <string>
 #include <thread>
 
-#include "game/core/cmdline.h"
 #include "game/core/thread.h"
 #include "tests/support/core_util.h"
 

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "tests/support/core_util.h"
 
 namespace {

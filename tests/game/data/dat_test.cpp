@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "game/data/datcheck.h"
 #include "game/data/map.h"
 #include "game/data/texture.h"
@@ -84,12 +84,12 @@ class DatTest : public ::testing::Test {
   void SetUp() override {
     qx_data_test_init();
     qx_dat_reset();
-    qx_cmdline_reset();
+    qx_settings_reset();
     set_path(STARTUP_DAT_PATH, path);
   }
   void TearDown() override {
     qx_dat_free();
-    qx_cmdline_reset();
+    qx_settings_reset();
   }
   static void set_path(char *dest, const std::string &value) {
     std::snprintf(dest, QX_PATH_SIZE, "%s", value.c_str());

@@ -13,6 +13,7 @@
 #include "game/battle/cursor.h"
 #include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/io/sound.h"
 #include "game/play/battle_hooks.h"

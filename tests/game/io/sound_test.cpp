@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/settings.h"
 #include "game/core/ticker.h"
 #include "game/data/dat.h"
 #include "tests/support/core_util.h"
@@ -80,7 +80,7 @@ struct sound : ::testing::Test {
     qx_sound_reset();
     qx_dat_reset();
     qx_ticker_reset();
-    qx_cmdline_reset();
+    qx_settings_reset();
   }
   static void water_samples(int n) {
     LOADED_WATER = 1;

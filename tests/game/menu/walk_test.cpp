@@ -5,8 +5,8 @@
 #include <regex>
 #include <sstream>
 
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/settings.h"
 #include "tests/support/game_window.h"
 
 namespace {

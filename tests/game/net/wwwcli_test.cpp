@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "game/core/cmdline.h"
+#include "game/core/settings.h"
 #include "tests/support/game_server.h"
 #include "tests/support/meta_server.h"
 #include "tests/support/relay_server.h"

@@ -13,7 +13,6 @@
 #include "game/battle/display.h"
 #include "game/battle/fighter.h"
 #include "game/battle/typed.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
 #include "game/core/pool.h"
 #include "game/core/ticker.h"

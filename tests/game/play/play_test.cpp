@@ -8,8 +8,8 @@
 #include "game/battle/battle.h"
 #include "game/battle/cursor.h"
 #include "game/battle/setup.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/settings.h"
 #include "game/data/map.h"
 #include "game/lang/lang.h"
 #include "tests/support/core_util.h"
@@ -129,7 +129,7 @@ struct play_setup : ::testing::Test {
   void TearDown() override {
     qx_battle_reset();
     qx_map_reset();
-    qx_cmdline_reset();
+    qx_settings_reset();
     load_default_options();
   }
 };
