@@ -234,7 +234,7 @@ TEST_F(netgame_window, join_now_from_the_internet_list_reaches_the_relay) {
 // named `slow` gets `fault` instead of its answer.
 std::vector<server_step> scripted_game(const std::string &slow, std::vector<server_action> fault) {
   std::string rules;
-  for (int v : {0, 8, 8, 8, 8, 8, 1, 0, 1, 1, 4}) rules += std::to_string(v) + "\r\n";
+  for (const qx_option *o : QX_RULES) rules += std::to_string(RULES.*o->rule) + "\r\n";
   const std::vector<std::pair<std::string, std::vector<server_action>>> talk = {
       {"PING", {reply("OK")}},
       {"PROGRAM", {reply("OK")}},
@@ -242,7 +242,7 @@ std::vector<server_step> scripted_game(const std::string &slow, std::vector<serv
       {"PASSWORD", {reply("OK")}},
       {"FREE", {reply("OK 1")}},
       {"TEAM", {reply("OK")}},
-      {"SENDCONFIG", {recv_lines(11), reply("OK")}},
+      {"SENDCONFIG", {recv_lines(QX_RULE_COUNT), reply("OK")}},
       {"SENDMAP", {recv_map(), reply("OK")}},
       {"READY", {reply("OK")}},
       {"WAITING", {reply("OK 0")}},
@@ -341,7 +341,8 @@ TEST_F(netgame_window, a_slow_or_dripping_server_never_holds_the_game) {
 // misses its deadline and the step's box comes.
 TEST_F(netgame_window, rules_dripping_past_their_deadline_give_the_steps_box) {
   std::vector<server_action> drip_rules;
-  for (int v : {0, 8, 8, 8, 8, 8, 1, 0, 1, 1, 4}) drip_rules.insert(drip_rules.end(), {pause_ms(2000), reply(std::to_string(v))});
+  for (const qx_option *o : QX_RULES)
+    drip_rules.insert(drip_rules.end(), {pause_ms(2000), reply(std::to_string(RULES.*o->rule))});
   drip_rules.push_back(reply("OK"));
   game_server server(scripted_game("RECVCONFIG", drip_rules));
   client &a = add("Alpha", server.port());

@@ -105,7 +105,7 @@ std::vector<seq_step> good_script(const std::string &map) {
       {"PASSWORD 'pw'", {}, "OK\r\n"},
       {"FREE", {}, "OK 3\r\n"},
       {"TEAM 0,1,'Red'", {}, "OK\r\n"},
-      {"SENDCONFIG", {recv_lines(11)}, "OK\r\n"},
+      {"SENDCONFIG", {recv_lines(QX_RULE_COUNT)}, "OK\r\n"},
       {"SENDMAP", {recv_bytes(static_cast<int>(map.size()))}, "OK\r\n"},
       {"READY", {}, "OK\r\n"},
       {"WHO 0", {}, "LOCAL 0,1,'Red'\r\n"},
@@ -183,7 +183,7 @@ TEST_F(netplay, a_good_sequence_plays_with_the_server_teams_rules_and_map) {
   EXPECT_EQ(run(good_script(map_), -1, {}, &sent), 7);
   EXPECT_EQ(recorder::played, 1);
   EXPECT_TRUE(recorder::boxes.empty());
-  EXPECT_EQ(sent.size(), good_script(map_).size() + 11);  // the rules' lines too
+  EXPECT_EQ(sent.size(), good_script(map_).size() + QX_RULE_COUNT);  // the rules' lines too
   EXPECT_EQ(std::memcmp(&QX_CONFIG_CURRENT_RULES, &RULES, sizeof RULES), 0);
   ASSERT_NE(QX_NETWORK_RAW_MAP, nullptr);
   EXPECT_EQ(std::memcmp(QX_NETWORK_RAW_MAP, map_.data(), map_.size()), 0);
@@ -238,7 +238,7 @@ TEST_F(netplay, each_step_failure_gives_its_box_and_stops_there) {
       EXPECT_EQ(run(steps, r.at, fault, &sent), r.result);
       EXPECT_EQ(recorder::boxes, std::vector<qx_text_id>{r.box});
       EXPECT_EQ(recorder::played, 0);
-      EXPECT_EQ(sent.size(), static_cast<std::size_t>(r.at + 1 + (r.at >= 6 ? 11 : 0)));
+      EXPECT_EQ(sent.size(), static_cast<std::size_t>(r.at + 1 + (r.at >= 6 ? QX_RULE_COUNT : 0)));
       EXPECT_EQ(qx_sock_open_count(), 0);
     }
   }
@@ -309,7 +309,7 @@ TEST_F(netplay, reservations_follow_the_free_count_and_the_bots_setting) {
     std::vector<seq_step> steps(all.begin(), all.begin() + 5);
     steps[4].answer = std::string(r.free) + "\r\n";
     for (const std::string &t : r.teams) steps.push_back({t, {}, "OK\r\n"});
-    steps.push_back({"SENDCONFIG", {recv_lines(11)}, "ERR\r\n"});
+    steps.push_back({"SENDCONFIG", {recv_lines(QX_RULE_COUNT)}, "ERR\r\n"});
     std::vector<std::string> sent;
     EXPECT_EQ(run(steps, -1, {}, &sent), 0);
     std::vector<std::string> got(sent.begin() + 5, sent.begin() + 5 + static_cast<long>(r.teams.size()));

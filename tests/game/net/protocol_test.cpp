@@ -202,7 +202,7 @@ TEST_F(protocol, rules_go_out_as_eleven_lines_and_come_back_only_whole) {
   std::string sent_back;
   const qx_netconf other{2, 1, 2, 3, 4, 40, -3, 4, 2, 1, 8};
   for (const std::string &l : rule_lines(other)) sent_back += l + "\r\n";
-  game_server server({{"SENDCONFIG", {recv_lines(11), reply("OK")}},
+  game_server server({{"SENDCONFIG", {recv_lines(QX_RULE_COUNT), reply("OK")}},
                       {"RECVCONFIG", {raw(sent_back), reply("ERR")}},
                       {"RECVCONFIG", {raw(sent_back, 3, 1), reply("OK")}},
                       {"RECVCONFIG", {raw("1\n2\n"), hang_up()}}});

@@ -54,7 +54,7 @@ std::vector<session_step> steps() {
       {"PASSWORD 'pw'", {}, "OK\r\n", [](qx_sock_handle *s) { return qx_protocol_tell_password(s, "pw"); }},
       {"FREE", {}, "OK 2\r\n", [](qx_sock_handle *s) { return qx_protocol_ask_free_teams(s, &n) && n == 2; }},
       {"TEAM 0,1,'Red'", {}, "OK\r\n", [](qx_sock_handle *s) { return qx_protocol_reserve_team(s, 0, 1, "Red"); }},
-      {"SENDCONFIG", {recv_lines(11)}, "OK\r\n", qx_protocol_send_config},
+      {"SENDCONFIG", {recv_lines(QX_RULE_COUNT)}, "OK\r\n", qx_protocol_send_config},
       {"SENDMAP", {recv_bytes(static_cast<int>(map.size()))}, "OK\r\n",
        [map](qx_sock_handle *s) { return qx_protocol_send_map(s, reinterpret_cast<const qx_map_raw *>(map.data())); }},
       {"READY", {}, "OK\r\n", qx_protocol_i_am_ready},
