@@ -314,7 +314,7 @@ void take_custom(const char *file, T *(*convert)(const char *), T **table, int &
 // A MIDI file the library's loader and player can walk safely, else none.
 MIDI *load_custom_midi(const char *file) {
   std::string bytes, error;
-  if (qx_plat_read_file(file, bytes, QX_MIDI_MAX_BYTES, error) != 1) return nullptr;
+  if (qx_plat_read_file(file, bytes, QX_MIDI_MAX_BYTES, error, QX_PLAT_FOLLOW_LINKS) != 1) return nullptr;
   return qx_load_midi_bytes(reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size());
 }
 

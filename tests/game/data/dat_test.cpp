@@ -660,12 +660,15 @@ TEST_F(CustomTest, OnlyRegularFilesAreRead) {
   ASSERT_EQ(mkfifo((maps + "/a.bmp").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((music + "/a.mid").c_str(), 0600), 0);
   ASSERT_EQ(mkfifo((textures + "/a.bmp").c_str(), 0600), 0);
+  // Links to good files are read as those files.
   std::filesystem::create_symlink(maps + "/b.bmp", maps + "/c.bmp");
+  midi_file(dir.file("tune.mid"));
+  std::filesystem::create_symlink(dir.file("tune.mid"), music + "/b.mid");
   std::string log;
   custom(&log);
   EXPECT_NE(log.find("Loading custom maps from \"" + maps + "/\" -++ - success!"), std::string::npos) << log;
   EXPECT_NE(log.find("Loading custom textures from \"" + textures + "/\" - - failed..."), std::string::npos) << log;
-  EXPECT_NE(log.find("Loading custom musics from \"" + music + "/\" - - failed..."), std::string::npos) << log;
+  EXPECT_NE(log.find("Loading custom musics from \"" + music + "/\" -+ - success!"), std::string::npos) << log;
   EXPECT_EQ(RAW_MAP_NUMBER, 2);
 }
 
