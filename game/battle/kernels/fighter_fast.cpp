@@ -88,13 +88,6 @@ inline bool grid_friend(uint8_t b, uint8_t me) { return (b & GRID_TEAM) == me; }
 inline bool grid_foe(uint8_t b, uint8_t me) { return b >= GRID_TEAM0 && (b & GRID_TEAM) != me; }
 inline bool grid_no_foe(uint8_t b, uint8_t me) { return b == GRID_WALL || grid_friend(b, me); }
 
-// What a try holds for a team, by its grid byte; the commonest turn needs all of its tries'
-// requirements met.
-constexpr uint8_t CLASS_TAKEN = 1;        // not empty
-constexpr uint8_t CLASS_NO_FOE = 2;       // a wall or a friend
-constexpr uint8_t CLASS_FULL_FRIEND = 4;  // a friend at full health
-constexpr uint8_t CLASS_NEVER = 8;        // held by no try: the commonest turn is off
-
 #if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__)
 #define QX_VECTOR_TRIES 1
 typedef uint8_t bytes16 __attribute__((vector_size(16)));
@@ -107,6 +100,13 @@ QX_INLINE unsigned lane_bits(bytes16 v) { return __builtin_ia32_pmovmskb128((cha
 QX_INLINE bytes16 shuffle_bytes(bytes16 table, bytes16 index) {
   return (bytes16)__builtin_ia32_pshufb128((chars16)table, (chars16)index);
 }
+
+// What a try holds for a team, by its grid byte; the commonest turn needs all of its tries'
+// requirements met.
+constexpr uint8_t CLASS_TAKEN = 1;        // not empty
+constexpr uint8_t CLASS_NO_FOE = 2;       // a wall or a friend
+constexpr uint8_t CLASS_FULL_FRIEND = 4;  // a friend at full health
+constexpr uint8_t CLASS_NEVER = 8;        // held by no try: the commonest turn is off
 #endif
 
 inline uint64_t load_place(const area_place *p) {
@@ -120,6 +120,7 @@ inline bool place_open(uint64_t v) {
          static_cast<uint32_t>(v) != static_cast<uint32_t>(QX_MESH_NONE);
 }
 
+#ifdef QX_VECTOR_TRIES
 // The first of the smallest words in the visiting order from start (clockwise for sense 0),
 // given the bits of the directions whose word is the smallest: the bits twice over, shifted so
 // that the visiting order runs from the lowest bit up (sense 0) or from the highest down.
@@ -136,7 +137,6 @@ inline int first_in_order(unsigned smallest, int start, int sense, bool last) {
   return d >= 12 ? d - 12 : d;
 }
 
-#ifdef QX_VECTOR_TRIES
 // The direction scan by gathers: the team's word of each linked cell, the smallest, then the
 // first of the directions holding it.
 __attribute__((target("avx2"), noinline)) int scan_gather(const mesh_cell *mesh, const int32_t *links, unsigned t,
@@ -639,7 +639,6 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
 }
 
 namespace {
-#ifdef QX_VECTOR_TRIES
 // Each loop in its four forms: with and without the table and the stage.
 #define QX_RUN_GRID(ISA)                   \
   if (table && stage)                      \
@@ -651,6 +650,7 @@ namespace {
   else                                     \
     p.run_grid<ISA, false, false>();
 
+#ifdef QX_VECTOR_TRIES
 QX_OUTLINE __attribute__((target("avx2"))) void run_grid_avx2(pass &p, bool table, bool stage) {
   QX_RUN_GRID(AVX2)
 }
