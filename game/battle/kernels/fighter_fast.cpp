@@ -518,11 +518,14 @@ struct pass {
     other_turn(i, t, s.pixel, static_cast<int>(lane / DIR_LANES), open);
   }
 
-  // Stages: the cell of each coming fighter CELL_AHEAD turns before; NEAR_AHEAD turns before,
+  // Stages: the cell of each coming fighter and its direction table entry CELL_AHEAD turns
+  // before; NEAR_AHEAD turns before,
   // the rows of its grid, area and pictures that its turn reads and writes, and while its
   // team's direction there is unknown, the neighbours' side records that a scan reads.
   QX_INLINE void fetch_cell(const hot &v, int k) const {
-    const mesh_cell *c = mesh + v.spots[k].cell;  // past the mesh for a fighter off it: harmless
+    const int32_t ci = v.spots[k].cell;
+    if (v.dirs != nullptr) __builtin_prefetch(v.dirs + (static_cast<size_t>(ci) << 3));
+    const mesh_cell *c = mesh + ci;  // past the mesh for a fighter off it: harmless
     __builtin_prefetch(&c->side[static_cast<unsigned>(v.army[k].team) % QX_TEAM_NUMBER]);
     __builtin_prefetch(&c->link[0]);
     __builtin_prefetch(&c->link[QX_MESH_DIRECTIONS - 1]);

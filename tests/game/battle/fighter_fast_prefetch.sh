@@ -1,9 +1,9 @@
 #!/bin/sh
 # The fast fighter loops must hold their prefetch instructions: a compiler that finds a
 # prefetching helper pure drops its calls without a word, and the loop silently slows down.
-# Each loop holds the 15 prefetch sites of the stages (the cell ahead, before the loop and in it;
-# half way the grid, area and picture rows and the neighbours) for each of its two table
-# settings.
+# Each loop holds the 17 prefetch sites of the stages (the cell and its direction table entry
+# ahead, before the loop and in it; half way the grid, area and picture rows and the neighbours)
+# for each of its two table settings.
 # Arguments: the object files of the battle library.
 set -eu
 obj=
@@ -19,7 +19,7 @@ objdump -d --no-show-raw-insn "$obj" | awk '
     for (f in seen) {
       k++
       printf "%s: %d prefetch instructions\n", f, n[f]
-      if (n[f] < 30) bad = 1
+      if (n[f] < 34) bad = 1
     }
     if (k < 1) { print "the fighter loops were not found in the object"; bad = 1 }
     exit bad
