@@ -66,6 +66,7 @@ constexpr long STAGE_FIGHTERS_PER_CELL = 4;
 constexpr unsigned DIR_LANES = 16;
 constexpr unsigned DIR_KNOWN = 12 * DIR_LANES;
 constexpr uint8_t DIR_UNKNOWN = 0xff;
+constexpr uint8_t DIR_FETCHED = 0xfe;  // unknown, and the cells a scan reads are being fetched
 // What find_direction returns for a fighter that stands on no cell.
 constexpr int NO_DIRECTION = -1;
 
@@ -525,10 +526,12 @@ struct pass {
   QX_INLINE void fetch_cell(const hot &v, int k) const {
     const int32_t ci = v.spots[k].cell;
     if (v.dirs != nullptr) __builtin_prefetch(v.dirs + (static_cast<size_t>(ci) << 3));
-    const mesh_cell *c = mesh + ci;  // past the mesh for a fighter off it: harmless
-    __builtin_prefetch(&c->side[static_cast<unsigned>(v.army[k].team) % QX_TEAM_NUMBER]);
-    __builtin_prefetch(&c->link[0]);
-    __builtin_prefetch(&c->link[QX_MESH_DIRECTIONS - 1]);
+    // Past the mesh for a fighter off it, a side record past the six for one of no team: a
+    // prefetch there does no harm.
+    const char *c = reinterpret_cast<const char *>(mesh + ci);
+    __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * (v.army[k].team & 7));
+    __builtin_prefetch(c + offsetof(mesh_cell, link));
+    __builtin_prefetch(c + sizeof(mesh_cell) - sizeof(int32_t));
   }
   template <bool Table>
   QX_INLINE void fetch_near(const hot &v, int k) const {
@@ -544,12 +547,19 @@ struct pass {
     const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
     const int32_t ci = v.spots[k].cell;
     if (t >= v.teams || ci >= mesh_size) return;
-    if (Table && v.dirs[(static_cast<size_t>(ci) << 3) + t] != DIR_UNKNOWN) return;
-    const mesh_cell *c = mesh + ci;
+    if (Table) {
+      // Once for each team and cell: its other fighters coming soon find the entry marked.
+      uint8_t &entry = v.dirs[(static_cast<size_t>(ci) << 3) + t];
+      if (entry != DIR_UNKNOWN) return;
+      entry = DIR_FETCHED;
+    }
+    const int32_t *links = mesh[ci].link;
+    const char *words = reinterpret_cast<const char *>(&mesh[0].side[t]);
+#pragma GCC unroll 12
     for (int d = 0; d < QX_MESH_DIRECTIONS; ++d) {
       // Null links are rare and irregular: fetching cell 0 instead costs less than a branch.
-      const int32_t l = c->link[d];
-      __builtin_prefetch(&mesh[l >= 0 ? l : 0].side[t]);
+      const int32_t l = links[d] & ~(links[d] >> 31);
+      __builtin_prefetch(words + static_cast<size_t>(l) * sizeof(mesh_cell));
     }
   }
 
