@@ -22,5 +22,8 @@ int display_help(const char *text) {
     if (r >= 0) focus = r;
     const int q = qx_menu_quick_result(r);
     if (q != QX_MENU_AGAIN) return q;
+    // The quit question's buttons reach past the text box: after a declined question the page
+    // is drawn whole again.
+    if (r == QX_ITEM_QUIT) display_back_image();
   }
 }

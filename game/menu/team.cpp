@@ -75,6 +75,22 @@ void draw_panel(DIALOG *panel) {
   unscare_mouse();
 }
 
+// A button's frame and shadow take three of a colour cell's columns: a cell too narrow to keep
+// at least half of itself for its colour (at 320x240 and 360x240) is drawn as a block of its
+// colour, its top and bottom rows in the frame colour while it has the focus.
+constexpr int FRAMED_CELL_W = 6;
+
+int colour_cell_proc(int msg, DIALOG *d, int c) {
+  if (msg != MSG_DRAW || d->w >= FRAMED_CELL_W) return my_button_proc(msg, d, c);
+  BITMAP *bmp = gui_get_screen();
+  rectfill(bmp, d->x, d->y, d->x + d->w - 1, d->y + d->h - 1, d->bg);
+  if (d->flags & D_GOTFOCUS) {
+    hline(bmp, d->x, d->y, d->x + d->w - 1, d->fg);
+    hline(bmp, d->x, d->y + d->h - 1, d->x + d->w - 1, d->fg);
+  }
+  return D_O_K;
+}
+
 void place(DIALOG *d, int x, int y, int w, int h) {
   d->x = x;
   d->y = y;
@@ -106,6 +122,7 @@ void team_param(DIALOG *panel, int px, int py, int t) {
   place(&panel[PANEL_FRAME], p.x1, p.y1, menu_real_x(69), p.rh - 2);
   for (int k = 0; k < QX_TEAM_COLORS; k++) {
     DIALOG *c = &panel[PANEL_COLORS + k];
+    c->proc = colour_cell_proc;
     place(c, p.x1 + k * p.cw, p.y1 + 2 * p.rh, p.cw - 2, p.rh - 2);
     c->bg = QX_PALETTE_TEAM_FIRST + 10 * k;
   }

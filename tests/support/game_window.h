@@ -98,8 +98,8 @@ struct qx_game_window : ::testing::Test {
     pid = qx_spawn(args, env(), dir.path.string(), dir.file("out.txt"));
     find_window();
     // The pointer out of the way of the pixels the tests look at.
-    ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }));
-    pointer_to(630, 300);
+    ASSERT_TRUE(screen_shows([](const qx_shot &) { return true; }, SCREEN_WAIT_MS, screen_w, screen_h));
+    pointer_to(screen_w - 10, screen_h * 5 / 8);
   }
   // Finds the game's window (again after a change of video mode).
   void find_window() {
