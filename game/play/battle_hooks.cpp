@@ -12,8 +12,9 @@
 namespace {
 
 // After the view is drawn; with capture on the saved picture has the info bar but no messages.
+// A page painted over for a changed info bar gets its view again in the same frame.
 void overlay() {
-  check_info_state();
+  if (check_info_state()) qx_viewport_redraw();
   if (qx_capture_get_mode()) {
     display_info();
     qx_capture_dump_game();

@@ -338,7 +338,11 @@ int display_scores() {
       if (b.col[MIDDLE].done) animating = false;
     }
     if (!animating) {
+      // The pointer hidden while the bars are drawn over it: the library draws it again only
+      // when the mouse moves.
+      scare_mouse();
       for (const column &c : b.col) show_bar(c);
+      unscare_mouse();
       items[QX_ITEM_QUIT].flags = D_EXIT;
       items[QX_ITEM_PLAY].flags = D_EXIT;
       result = my_do_dialog_no_clear(items, focus);

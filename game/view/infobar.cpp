@@ -206,7 +206,7 @@ void qx_info_get_room_for_viewport(int *x, int *y, int *w, int *h) {
   }
 }
 
-void check_info_state() {
+int check_info_state() {
   if (WATCHDOG_SCANCODE[KEY_F1]) {
     const int v = bar_setting();
     CONFIG_INFO_BAR = v > 3 ? v - 4 : v + 4;
@@ -216,10 +216,10 @@ void check_info_state() {
     CONFIG_INFO_BAR = (bar_setting() + 1) % 4;
     changed();
   }
-  if (INFO_BAR_REPAINT > 0) {
-    display_back_image();
-    INFO_BAR_REPAINT--;
-  }
+  if (INFO_BAR_REPAINT <= 0) return 0;
+  display_back_image();
+  INFO_BAR_REPAINT--;
+  return 1;
 }
 
 void clear_message() { MESSAGE_NB = 0; }

@@ -27,7 +27,9 @@ int init_info_bar(int w, int h, int t);
 void free_info_bar();
 void display_info();
 void qx_info_get_room_for_viewport(int *x, int *y, int *w, int *h);
-void check_info_state();
+// F1 and F2 of the frame, and the repaint of the page they call for: 1 when the page was painted
+// over this frame, which took the view drawn before it.
+int check_info_state();
 
 void clear_message();
 void message_str(const char *text);

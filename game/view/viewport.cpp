@@ -103,7 +103,8 @@ bool glyph_drawn(int slot) {
   return c.active && qx_valid_team(c.team);
 }
 
-// The start position on both pages, before the fade-in.
+// The start position on both pages, before the fade-in; with one page the second drawing is the
+// one the fade shows.
 int show_start() {
   if (page_flip() == nullptr) return -1;
   if (QX_VIEWPORT_PARTS.init_waves) QX_VIEWPORT_PARTS.init_waves();
@@ -113,6 +114,7 @@ int show_start() {
   if (page_flip() == nullptr) return -1;
   display_back_image();
   rect_for_viewport();
+  display_view(0);
   return 0;
 }
 
@@ -301,6 +303,17 @@ void display_view(int view) {
     display_area();
     undisp_all_cursors();
   }
+}
+
+void qx_viewport_redraw() {
+  free_next_screen();
+  place_viewport();
+  NEXT_SCREEN = make_next_screen(PAGE_FLIP_H);
+  if (NEXT_SCREEN == nullptr) return;
+  rect_for_viewport();
+  // The wave tables follow the viewport's size.
+  if (QX_VIEWPORT_PARTS.init_waves) QX_VIEWPORT_PARTS.init_waves();
+  display_view(GRAD_TO_DISP);
 }
 
 void display_a_back_image(BITMAP *image) {

@@ -48,6 +48,10 @@ void display_mesh(int view);
 void init_disp_cursor();
 void disp_all_cursors();
 void undisp_all_cursors();
+// After the page was painted over in a frame: the viewport placed again in the room the info
+// bar leaves now, the view drawn again into it and its frame around it, so that the frame still
+// shows the battle (with page flipping on each page).
+void qx_viewport_redraw();
 // One frame of a view into NEXT_SCREEN: 0 the battle picture with the cursors, 1-6 the
 // gradient of team 0-5, 7 and 8 the mesh by cell size and by cell number.
 void display_view(int view);

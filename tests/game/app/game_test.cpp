@@ -8,11 +8,13 @@
 #include <fstream>
 #include <functional>
 #include <regex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "tests/support/game_window.h"
+#include "tests/support/xgrab.h"
 
 namespace {
 
@@ -141,6 +143,82 @@ TEST_F(game_run, score_screen_buttons) {
   ASSERT_TRUE(key_until("Escape", quit_question));
   key("Return");
   EXPECT_EQ(finish(), 0) << output();
+}
+
+// A declined quit after the animation and the animation's last drawing both leave the pointer
+// drawn where it is, without a move of the mouse.
+TEST_F(game_run, the_pointer_stays_after_the_score_animation) {
+  start();
+  ASSERT_TRUE(screen_shows(main_menu));
+  key("Return");
+  ASSERT_TRUE(battle_shows());
+  key("Escape");
+  ASSERT_TRUE(screen_shows(quick_back));
+  // Over the middle column's tube, which the screen draws again once the animation is over.
+  pointer_to(318, 250);
+  ASSERT_TRUE(screen_shows(scores_waiting));
+  std::this_thread::sleep_for(500ms);
+  picture with, without;
+  ASSERT_TRUE(shot(640, 480, &with));
+  const auto around = [](const picture &p) {
+    std::string s;
+    for (int y = 245; y < 290; y++) s += p.rgb.substr((static_cast<size_t>(y) * p.w + 310) * 3, 40 * 3);
+    return s;
+  };
+  // The pointer moved away, the place it covered shows the tube alone.
+  pointer_to(630, 300);
+  EXPECT_TRUE(screen_shows([&](const picture &p) { return around(p) != around(with); }, 3000))
+      << "no pointer was drawn over the tube";
+  ASSERT_TRUE(shot(640, 480, &without));
+  key("b");
+  ASSERT_TRUE(screen_shows(main_menu));
+  ASSERT_TRUE(key_until("Escape", quit_question));
+  key("Return");
+  EXPECT_EQ(finish(), 0) << output();
+}
+
+// Hiding, showing and moving the info bar repaints the page around the new viewport: no frame
+// shows the menu background in place of the battle, with one page or two. At ten frames a
+// second a frame stays on the screen for 100 ms, which the window is read back many times in.
+TEST_F(game_run, the_info_bar_keys_never_show_a_frame_without_the_battle) {
+  qx_display_env in(xvfb.display);
+  std::set<unsigned> back;
+  for (int c = 18; c < 64; c++) back.insert(qx_menu_colour(c));
+  const auto background_share = [&](const qx_x_picture &p) {
+    int n = 0;
+    for (uint32_t c : p.pixels) n += static_cast<int>(back.count(c));
+    return static_cast<double>(n) / static_cast<double>(p.pixels.size());
+  };
+  for (int flip = 0; flip < 2; flip++) {
+    SCOPED_TRACE(flip ? "page flipping" : "one page");
+    config(std::string("[MAIN]\nDUMMY = 5003000\nFRAMES_PER_SEC_LIMIT = 8\nPAGE_FLIP = ") + (flip ? "1" : "0") + "\n");
+    start();
+    ASSERT_TRUE(screen_shows(main_menu));
+    key("Return");
+    ASSERT_TRUE(battle_shows());
+    // Hidden, shown, then round the four edges back to the right.
+    for (const char *k : {"F1", "F1", "F2", "F2", "F2", "F2"}) {
+      key(k);
+      int grabs = 0;
+      double most = 0;
+      for (const auto end = std::chrono::steady_clock::now() + 600ms; std::chrono::steady_clock::now() < end;) {
+        const qx_x_picture p = qx_x_grab(320, 240);
+        if (p.empty()) continue;
+        grabs++;
+        most = std::max(most, background_share(p));
+      }
+      EXPECT_GT(grabs, 10) << k;
+      // A battle frame shows the background only around the viewport, at most a fifth of it.
+      EXPECT_LT(most, 0.5) << k << ": a frame showed the background alone";
+    }
+    key("Escape");
+    ASSERT_TRUE(screen_shows(quick_back));
+    pointer_to(630, 300);
+    ASSERT_TRUE(key_until("b", main_menu));
+    ASSERT_TRUE(key_until("Escape", quit_question));
+    key("Return");
+    EXPECT_EQ(finish(), 0) << output();
+  }
 }
 
 TEST_F(game_run, quit_question_keys) {
