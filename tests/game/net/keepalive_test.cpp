@@ -145,4 +145,19 @@ TEST_F(keepalive, closing_the_connection_ends_a_running_round_at_once) {
   EXPECT_EQ(d.ok.load(), 0);
 }
 
+// The six team lines are one record: answered each 100 ms late, well inside the 300 ms time-out
+// of a line, they miss the record's deadline and the round fails there.
+TEST_F(keepalive, team_lines_answered_each_just_in_time_fail_the_round_at_the_records_deadline) {
+  qx_connect_data_reset(&d, nullptr);
+  std::vector<server_step> s = {{"WAITING", {reply("OK 2")}}};
+  for (int i = 0; i < QX_TEAM_NUMBER; i++)
+    s.push_back({"TEAMSTARTINFO " + std::to_string(i), {pause_ms(100), reply("OK 1,1,'Ann'")}});
+  s.push_back({"CHATLISTEN", {reply("OK")}});
+  s.push_back({"NEXT", {reply("OK")}});
+  int ok = 1;
+  round(s, &ok);
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(d.ok.load(), 0);
+}
+
 }  // namespace
