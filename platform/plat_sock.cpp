@@ -10,9 +10,15 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <ctime>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -21,8 +27,7 @@ void set_no_delay(int fd) {
   setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
 }
 
-int resolve(const char *host, in_addr *out) {
-  if (host == nullptr || host[0] == '\0') return 0;
+int lookup(const char *host, in_addr *out) {
   addrinfo hints;
   std::memset(&hints, 0, sizeof hints);
   hints.ai_family = AF_INET;
@@ -32,6 +37,38 @@ int resolve(const char *host, in_addr *out) {
   *out = reinterpret_cast<const sockaddr_in *>(list->ai_addr)->sin_addr;
   freeaddrinfo(list);
   return 1;
+}
+
+// One name lookup on a thread of its own, which owns the record with the waiter.
+struct lookup_job {
+  std::string host;
+  in_addr addr{};
+  int ok = 0;
+  std::atomic<bool> done{false};
+};
+
+// A name server that does not answer holds getaddrinfo for many seconds, and nothing can
+// stop it: the lookup runs on a thread of its own, and the waiter leaves it behind at its
+// deadline or when give_up says so.
+int resolve(const char *host, in_addr *out, long long end_ms, int (*give_up)()) {
+  if (host == nullptr || host[0] == '\0') return 0;
+  if (inet_pton(AF_INET, host, out) == 1) return 1;
+  auto job = std::make_shared<lookup_job>();
+  job->host = host;
+  try {
+    std::thread([job] {
+      job->ok = lookup(job->host.c_str(), &job->addr);
+      job->done = true;
+    }).detach();
+  } catch (const std::system_error &) {
+    return lookup(host, out);  // no thread to be had: wait for the answer here
+  }
+  while (!job->done) {
+    if (qx_plat_now_ms() >= end_ms || (give_up && give_up())) return 0;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (job->ok) *out = job->addr;
+  return job->ok;
 }
 
 // poll with EINTR retried against the same end time.
@@ -52,10 +89,10 @@ long long qx_plat_now_ms() {
   return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
-int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host) {
+int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host, int timeout_ms, int (*give_up)()) {
   std::memset(ip, 0, QX_PLAT_IP_SIZE);
   in_addr a;
-  if (!resolve(host, &a)) return 0;
+  if (!resolve(host, &a, qx_plat_now_ms() + std::max(timeout_ms, 0), give_up)) return 0;
   return inet_ntop(AF_INET, &a, ip, QX_PLAT_IP_SIZE) != nullptr ? 1 : 0;
 }
 
@@ -65,10 +102,10 @@ int qx_plat_sock_connect(const char *host, int port, int timeout_ms, int (*give_
   std::memset(&to, 0, sizeof to);
   to.sin_family = AF_INET;
   to.sin_port = htons(static_cast<uint16_t>(port));
-  if (!resolve(host, &to.sin_addr)) return -1;
+  const long long end = qx_plat_now_ms() + (timeout_ms > 0 ? timeout_ms : 0);
+  if (!resolve(host, &to.sin_addr, end, give_up)) return -1;
   int fd = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  const long long end = qx_plat_now_ms() + (timeout_ms > 0 ? timeout_ms : 0);
   if (connect(fd, reinterpret_cast<const sockaddr *>(&to), sizeof to) != 0) {
     if (errno != EINPROGRESS) {
       close(fd);

@@ -19,12 +19,13 @@ constexpr int QX_PLAT_SOCK_HANGUP = 4;  // the peer closed its side, or an error
 long long qx_plat_now_ms();
 
 // Clears the 16 bytes, then writes the first IPv4 address of host (a name or dotted text) as
-// dotted text. 1 on success, 0 when it cannot be resolved.
-int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host);
+// dotted text. 1 on success, 0 when it cannot be resolved within timeout_ms. give_up, when
+// given, is asked every 10 ms of a name's lookup; nonzero ends the wait.
+int qx_plat_name_to_ip(char ip[QX_PLAT_IP_SIZE], const char *host, int timeout_ms, int (*give_up)() = nullptr);
 
-// A connected descriptor (non-blocking, no send delay) within timeout_ms, else -1.
-// A port outside 1..65535 is refused. give_up, when given, is asked every 20 ms of the wait;
-// nonzero ends it.
+// A connected descriptor (non-blocking, no send delay) within timeout_ms, the name's lookup
+// included, else -1. A port outside 1..65535 is refused. give_up, when given, is asked every
+// 10 to 20 ms of the wait; nonzero ends it.
 int qx_plat_sock_connect(const char *host, int port, int timeout_ms, int (*give_up)() = nullptr);
 // A listening descriptor on 127.0.0.1 at the port the system picks (written to *port), else -1.
 int qx_plat_sock_listen_local(int *port);

@@ -364,8 +364,10 @@ void create_default_back() {
 }
 
 int load_dat() {
-  // What is loaded stays for the whole run and is given back before the library shuts down.
+  // What is loaded stays for the whole run and is given back before the library shuts down. A
+  // second load replaces the first: the tables fill from their start again.
   qx_exit_add_step(QX_EXIT_AFTER_DRIVERS, qx_dat_free);
+  qx_dat_free();
   log_print_str("Loading data from \"");
   log_print_str(STARTUP_DAT_PATH);
   log_print_str("\"");

@@ -1,5 +1,6 @@
 #include "game/net/netkey.h"
 
+#include "game/core/exit.h"
 #include "game/core/log.h"
 
 qx_sock_handle QX_KEYEXCH_SOCK{-1};
@@ -15,6 +16,13 @@ unsigned char hex_digit(int32_t v) { return static_cast<unsigned char>(v < 0 || 
 int32_t hex_value(unsigned char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return 0;
+}
+
+// A peer that stalls holds the exchange for its whole time-out: F10, the close button and a
+// termination signal end the game meanwhile, as they do between frames.
+int exit_poll() {
+  my_exit_poll();
   return 0;
 }
 
@@ -62,6 +70,7 @@ int qx_netkey_peek(qx_sock_handle *sock, int n) {
 }
 
 int qx_keyexch_flush(cursor cursors[QX_TEAM_NUMBER], int checksum) {
+  qx_sock_bound exit_requests(-1, exit_poll);
   qx_netkey k;
   qx_netkey_reset(&k);
   for (int i = 0; i < QX_TEAM_NUMBER; i++) {

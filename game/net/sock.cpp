@@ -395,8 +395,11 @@ int qx_sock_connect(qx_sock_handle *sock, const char *host, int port) {
 void qx_sock_close(qx_sock_handle *sock) { close_value(sock->exchange(-1)); }
 
 int qx_dnsutil_name_to_ip(char ip[QX_SOCK_IP_SIZE], const char *host) {
+  const long long now = now_ms();
+  const long long left = bounds::deadline(now + QX_SOCK_TIMEOUT_MS) - now;
+  if (left <= 0 || bounds::give_up()) return 0;
   counted();
-  return qx_plat_name_to_ip(ip, host);
+  return qx_plat_name_to_ip(ip, host, static_cast<int>(left), [] { return bounds::give_up() ? 1 : 0; });
 }
 
 int qx_sock_listen(qx_sock_handle *sock, int *port) {

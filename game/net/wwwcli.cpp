@@ -264,15 +264,13 @@ int qx_httputil_get_page(char *buf, const char *url, int size) {
   char request[REQUEST_MAX + 1];
   std::snprintf(request, sizeof request, "GET http://%s HTTP/1.1\r\nHost: %s\r\nConnection: close\r\n", url,
                 host.c_str());
-  char ip[QX_SOCK_IP_SIZE];
-  if (!qx_dnsutil_name_to_ip(ip, host.c_str())) {
-    error_text(buf, size, "Unable to find host \"" + host + "\"!");
-    return 0;
-  }
   qx_sock_bound fetch(QX_SOCK_TIMEOUT_MS, QX_WWWCLI_POLL);
+  char ip[QX_SOCK_IP_SIZE];
   qx_sock_handle sock{-1};
   int ok = 0;
-  if (!qx_sock_connect(&sock, ip, port))
+  if (!qx_dnsutil_name_to_ip(ip, host.c_str()))
+    error_text(buf, size, "Unable to find host \"" + host + "\"!");
+  else if (!qx_sock_connect(&sock, ip, port))
     error_text(buf, size, std::string("Can't connect to \"") + ip + "\"!");
   else if (!qx_sock_send_str(&sock, request))
     error_text(buf, size, std::string("Request \"") + request + "\" failed!");

@@ -64,8 +64,22 @@ TEST(plat_sock, connects_refuse_bad_ports_and_unknown_hosts) {
   EXPECT_EQ(qx_plat_sock_connect("", 80, 100), -1);
   EXPECT_EQ(qx_plat_sock_connect(nullptr, 80, 100), -1);
   char ip[QX_PLAT_IP_SIZE];
-  EXPECT_EQ(qx_plat_name_to_ip(ip, nullptr), 0);
-  EXPECT_EQ(qx_plat_name_to_ip(ip, "127.000.000.001"), 1);
+  EXPECT_EQ(qx_plat_name_to_ip(ip, nullptr, 1000), 0);
+  EXPECT_EQ(qx_plat_name_to_ip(ip, "127.000.000.001", 1000), 1);
+  EXPECT_STREQ(ip, "127.0.0.1");
+}
+
+// A name server that never answers must not hold the caller: a name's lookup ends with the
+// caller's deadline or its give-up, whatever the lookup itself still waits for. A dotted
+// address needs no lookup and is taken at once.
+TEST(plat_sock, a_lookup_ends_when_its_caller_gives_up_or_its_time_is_over) {
+  char ip[QX_PLAT_IP_SIZE];
+  EXPECT_EQ(qx_plat_name_to_ip(ip, "localhost", 1000, [] { return 1; }), 0);
+  EXPECT_EQ(qx_plat_name_to_ip(ip, "localhost", 0), 0);
+  EXPECT_EQ(qx_plat_sock_connect("localhost", 80, 0), -1);
+  EXPECT_EQ(qx_plat_name_to_ip(ip, "127.0.0.1", 0, [] { return 1; }), 1);
+  EXPECT_STREQ(ip, "127.0.0.1");
+  EXPECT_EQ(qx_plat_name_to_ip(ip, "localhost", 5000), 1);
   EXPECT_STREQ(ip, "127.0.0.1");
 }
 

@@ -154,6 +154,17 @@ TEST_F(DatTest, FullFileFillsEveryTable) {
   EXPECT_EQ(calc_real_texture_number(1, 120, 0, 0, 1), 128 + 2);
 }
 
+// A run that loads the data file again (the window tests do, test after test) gets the tables of
+// one load, not the sum of all of them past their ends.
+TEST_F(DatTest, ALoadReplacesTheOneBefore) {
+  qxdat::write(path, full_file());
+  for (int i = 0; i < 12; i++) ASSERT_EQ(load(), 1) << i;
+  EXPECT_EQ(RAW_MAP_NUMBER, 2);
+  EXPECT_EQ(RAW_TEXTURE_NUMBER, 2);
+  EXPECT_EQ(SAMPLE_WATER_NUMBER, 3);
+  EXPECT_EQ(MIDI_MUSIC_NUMBER, 2);
+}
+
 TEST_F(DatTest, Capacities) {
   const std::string m = map_record(40, 40, "m", "Map");
   const std::string t = texture_record(4, 4, "t");

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/battle/battle.h"
+#include "game/core/exit.h"
 #include "tests/support/game_server.h"
 
 namespace {
@@ -138,6 +139,24 @@ TEST_F(keyexch, the_end_of_the_battle_travels_as_all_four_keys_of_a_slot) {
     EXPECT_EQ(QX_NETWORK_END, c.end);
     qx_sock_close(&QX_KEYEXCH_SOCK);
   }
+}
+
+// A peer that never answers holds the exchange for its whole time-out: the close button pressed
+// meanwhile ends the game there, as it does between frames.
+TEST_F(keyexch, the_close_button_ends_the_game_inside_a_stalled_exchange) {
+  QX_SOCK_TIMEOUT_MS = 20000;
+  EXPECT_EXIT(
+      {
+        game_server server({{"", {recv_bytes(12), silence()}}});
+        if (server.connect(&QX_KEYEXCH_SOCK) != 1) std::_Exit(3);
+        std::thread([] {
+          std::this_thread::sleep_for(std::chrono::milliseconds(100));
+          my_exit_close_button();
+        }).detach();
+        qx_keyexch_flush(cursors, 0);
+        std::_Exit(4);  // the time-out came first
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
