@@ -13,8 +13,8 @@
 #include "game/battle/army.h"
 #include "game/battle/battle.h"
 #include "game/battle/cursor.h"
-#include "game/core/cmdline.h"
 #include "game/core/config.h"
+#include "game/core/settings.h"
 #include "game/data/dat.h"
 #include "game/dialog/alleg2.h"
 #include "game/dialog/dialog.h"
@@ -43,6 +43,7 @@
 #include "game/net/keepalive.h"
 #include "game/play/play.h"
 #include "game/view/gfxmode.h"
+#include "game/view/palette.h"
 #include "tests/support/data_util.h"
 
 namespace {
@@ -266,7 +267,8 @@ struct texts_fit : ::testing::Test {
     qx_battle_reset();
     qx_play_reset();
     qx_connect_data_reset(&GLOBAL_CONNECT_DATA, nullptr);
-    STARTUP_TOMBOLA = 0;
+    qx_settings_reset();
+    qx_palette_reset();
     load_default_options();
   }
 };
