@@ -526,9 +526,9 @@ struct pass {
   QX_INLINE void fetch_cell(const hot &v, int k) const {
     const int32_t ci = v.spots[k].cell;
     if (v.dirs != nullptr) __builtin_prefetch(v.dirs + (static_cast<size_t>(ci) << 3));
-    // Past the mesh for a fighter off it, a side record past the six for one of no team: a
-    // prefetch there does no harm.
-    const char *c = reinterpret_cast<const char *>(mesh + ci);
+    // The last cell for a fighter off the mesh, the links for one of no team: a prefetch there
+    // does no harm.
+    const char *c = reinterpret_cast<const char *>(mesh + (ci < mesh_size ? ci : mesh_size - 1));
     __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * (v.army[k].team & 7));
     __builtin_prefetch(c + offsetof(mesh_cell, link));
     __builtin_prefetch(c + sizeof(mesh_cell) - sizeof(int32_t));
