@@ -56,7 +56,7 @@ constexpr scan_order SCAN;
 // The prefetch stages: how many turns ahead, and when they pay: on a mesh that the cache does
 // not hold, with cells enough that many turns scan (a cell for every four fighters or more).
 // Elsewhere they cost more than they save.
-constexpr int CELL_AHEAD = 48;
+constexpr int CELL_AHEAD = 32;
 constexpr int NEAR_AHEAD = CELL_AHEAD / 2;
 constexpr long STAGE_MESH_BYTES = 1l << 20;
 constexpr long STAGE_FIGHTERS_PER_CELL = 4;
