@@ -217,7 +217,6 @@ int check_info_state() {
     changed();
   }
   if (INFO_BAR_REPAINT <= 0) return 0;
-  display_back_image();
   INFO_BAR_REPAINT--;
   return 1;
 }

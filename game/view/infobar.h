@@ -27,8 +27,8 @@ int init_info_bar(int w, int h, int t);
 void free_info_bar();
 void display_info();
 void qx_info_get_room_for_viewport(int *x, int *y, int *w, int *h);
-// F1 and F2 of the frame, and the repaint of the page they call for: 1 when the page was painted
-// over this frame, which took the view drawn before it.
+// F1 and F2 of the frame: 1 when the page being drawn needs its repaint for the bar's change
+// (qx_viewport_redraw), counted off once per page.
 int check_info_state();
 
 void clear_message();

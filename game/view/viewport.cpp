@@ -310,10 +310,32 @@ void qx_viewport_redraw() {
   place_viewport();
   NEXT_SCREEN = make_next_screen(PAGE_FLIP_H);
   if (NEXT_SCREEN == nullptr) return;
-  rect_for_viewport();
   // The wave tables follow the viewport's size.
   if (QX_VIEWPORT_PARTS.init_waves) QX_VIEWPORT_PARTS.init_waves();
   display_view(GRAD_TO_DISP);
+  qx_back_image_around_viewport();
+  rect_for_viewport();
+}
+
+void qx_back_image_around_viewport() {
+  if (BACK_IMAGE == nullptr || QX_SCREEN == nullptr) return;
+  int cl, ct, cr, cb;
+  get_clip_rect(QX_SCREEN, &cl, &ct, &cr, &cb);
+  // The frame's rectangle, inclusive, and the four strips of the page around it.
+  const int top = PAGE_FLIP_H, bottom = PAGE_FLIP_H + QX_SCREEN_H - 1, right = QX_SCREEN_W - 1;
+  const int x0 = VIEWPORT_X - 1, y0 = VIEWPORT_Y + top - 1;
+  const int x1 = VIEWPORT_X + VIEWPORT_W, y1 = VIEWPORT_Y + VIEWPORT_H + top;
+  const int strips[4][4] = {{0, top, right, y0 - 1}, {0, y1 + 1, right, bottom}, {0, y0, x0 - 1, y1}, {x1 + 1, y0, right, y1}};
+  scare_mouse();
+  for (const auto &r : strips) {
+    const int l = std::max({r[0], cl, 0}), t = std::max({r[1], ct, top});
+    const int rr = std::min({r[2], cr, right}), b = std::min({r[3], cb, bottom});
+    if (l > rr || t > b) continue;
+    set_clip_rect(QX_SCREEN, l, t, rr, b);
+    stretch_blit(BACK_IMAGE, QX_SCREEN, 0, 0, BACK_IMAGE->w, BACK_IMAGE->h, 0, top, QX_SCREEN_W, QX_SCREEN_H);
+  }
+  set_clip_rect(QX_SCREEN, cl, ct, cr, cb);
+  unscare_mouse();
 }
 
 void display_a_back_image(BITMAP *image) {

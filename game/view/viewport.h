@@ -48,10 +48,14 @@ void display_mesh(int view);
 void init_disp_cursor();
 void disp_all_cursors();
 void undisp_all_cursors();
-// After the page was painted over in a frame: the viewport placed again in the room the info
-// bar leaves now, the view drawn again into it and its frame around it, so that the frame still
-// shows the battle (with page flipping on each page).
+// After the info bar changed in a frame: the viewport placed again in the room the bar leaves
+// now, the view drawn again into it, the page's background around it and its frame, so that the
+// frame still shows the battle (with page flipping on each page).
 void qx_viewport_redraw();
+// The menu background on the page being drawn, around the viewport's frame and never over the
+// viewport: with one page the window shows the page as it is drawn, and the battle's place must
+// not show the background meanwhile.
+void qx_back_image_around_viewport();
 // One frame of a view into NEXT_SCREEN: 0 the battle picture with the cursors, 1-6 the
 // gradient of team 0-5, 7 and 8 the mesh by cell size and by cell number.
 void display_view(int view);

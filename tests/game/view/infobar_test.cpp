@@ -114,7 +114,7 @@ TEST_F(info_bar, f1_hides_and_shows_f2_walks_the_edges) {
   press(KEY_F1);
   EXPECT_EQ(CONFIG_INFO_BAR, 5);
   EXPECT_EQ(VIEWPORT_CHANGE_REGISTERED, 1);
-  EXPECT_EQ(INFO_BAR_REPAINT, 0);  // the page was repainted in the same step
+  EXPECT_EQ(INFO_BAR_REPAINT, 0);  // the page is repainted in the same step
   press(KEY_F2);  // hidden: nothing
   EXPECT_EQ(CONFIG_INFO_BAR, 5);
   press(KEY_F1);

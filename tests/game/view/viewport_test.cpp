@@ -342,6 +342,46 @@ TEST_F(viewport, back_image_fills_the_page_being_drawn) {
   display_back_image();  // no image: nothing
 }
 
+// With one page the window shows the page while it is drawn: a repaint for the info bar paints
+// the background around the viewport's frame, on the page being drawn, and never where the
+// battle is.
+TEST_F(viewport, the_background_goes_around_the_viewport_never_over_it) {
+  for (int pages : {1, 2}) {
+    SCOPED_TRACE(pages);
+    memory_screen s(64, 48, pages);
+    CONFIG_PAGE_FLIP = pages == 2;
+    QX_VIEWPORT_PARTS = {nullptr, nullptr, nullptr};
+    QX_VIEWPORT_PARTS.room = [](int *x, int *y, int *w, int *h) {
+      *x = 0;
+      *y = 8;
+      *w = 64;
+      *h = 40;
+    };
+    CONFIG_VIEWPORT_SIZE = 0;
+    area(16, 12);
+    bitmap_ptr back(create_bitmap_ex(8, 2, 2));
+    clear_to_color(back.get(), 20);
+    BACK_IMAGE = back.get();
+    page_flip();
+    const int top = PAGE_FLIP_H;
+    clear_to_color(QX_SCREEN, 9);  // what the window showed before, on the page being drawn
+    bitmap_ptr before(create_bitmap_ex(8, QX_SCREEN->w, QX_SCREEN->h));
+    blit(QX_SCREEN, before.get(), 0, 0, 0, 0, QX_SCREEN->w, QX_SCREEN->h);
+    qx_back_image_around_viewport();
+    for (int y = 0; y < QX_SCREEN->h; y++)
+      for (int x = 0; x < 64; x++) {
+        const bool page = y >= top && y < top + 48;
+        const bool frame = x >= VIEWPORT_X - 1 && x <= VIEWPORT_X + VIEWPORT_W && y >= top + VIEWPORT_Y - 1 &&
+                           y <= top + VIEWPORT_Y + VIEWPORT_H;
+        ASSERT_EQ(getpixel(QX_SCREEN, x, y), page && !frame ? 20 : getpixel(before.get(), x, y)) << x << "," << y;
+      }
+    int cl, ct, cr, cb;
+    get_clip_rect(QX_SCREEN, &cl, &ct, &cr, &cb);
+    EXPECT_EQ(ct, pages == 2 ? top : 0);  // the page's clipping is back
+    BACK_IMAGE = nullptr;
+  }
+}
+
 TEST_F(viewport, debug_views_through_the_viewport) {
   qx_data_test_init();
   make_pool(8);
