@@ -14,6 +14,7 @@
 namespace {
 
 typedef uint32_t lanes __attribute__((vector_size(16)));
+typedef uint64_t quads __attribute__((vector_size(16)));
 
 inline lanes load(const void *p) {
   lanes v;
@@ -30,46 +31,58 @@ constexpr uint32_t keep(int teams, int v, int lane) {
 // How many sources ahead the neighbour of a source is fetched.
 constexpr int PREFETCH = 64;
 
+// The cell that source c writes: its link d, or sink for none. A conditional move: walls come
+// and go too irregularly for a branch to be predicted, and the compiler branches.
+inline mesh_cell *target_of(mesh_cell *mesh, const mesh_cell *c, int d, mesh_cell *sink) {
+  const int32_t l = c->link[d];
+  uintptr_t at = reinterpret_cast<uintptr_t>(mesh) + static_cast<uintptr_t>(static_cast<intptr_t>(l)) * sizeof(mesh_cell);
+#if defined(__GNUC__) && defined(__x86_64__)
+  asm("cmpl $-1, %1\n\tcmove %2, %0" : "+r"(at) : "r"(l), "r"(reinterpret_cast<uintptr_t>(sink)) : "cc");
+#else
+  if (l == QX_MESH_NONE) at = reinterpret_cast<uintptr_t>(sink);
+#endif
+  return reinterpret_cast<mesh_cell *>(at);
+}
+
 template <int Teams, int Step>
 inline __attribute__((always_inline)) void spread(mesh_cell *mesh, mesh_cell *c, int count, int d) {
   constexpr int vectors = (Teams + 1) / 2;
-  const lanes keep0 = {keep(Teams, 0, 0), keep(Teams, 0, 1), keep(Teams, 0, 2), keep(Teams, 0, 3)};
-  const lanes keep1 = {keep(Teams, 1, 0), keep(Teams, 1, 1), keep(Teams, 1, 2), keep(Teams, 1, 3)};
-  const lanes keep2 = {keep(Teams, 2, 0), keep(Teams, 2, 1), keep(Teams, 2, 2), keep(Teams, 2, 3)};
-  // A source without a link writes into this cell instead of branching: walls come and go
-  // too irregularly for a branch to be predicted.
+  const lanes keeps[3] = {{keep(Teams, 0, 0), keep(Teams, 0, 1), keep(Teams, 0, 2), keep(Teams, 0, 3)},
+                          {keep(Teams, 1, 0), keep(Teams, 1, 1), keep(Teams, 1, 2), keep(Teams, 1, 3)},
+                          {keep(Teams, 2, 0), keep(Teams, 2, 1), keep(Teams, 2, 2), keep(Teams, 2, 3)}};
   mesh_cell sink{};
-  const uintptr_t base = reinterpret_cast<uintptr_t>(mesh);
-  const uintptr_t sink_addr = reinterpret_cast<uintptr_t>(&sink);
+  // The cell written last and what it got. Along a row the next source is mostly that very
+  // cell; taking its words from here instead of memory spares each step the wait for the
+  // store before it to reach the load.
+  const mesh_cell *written = &sink;
+  lanes got[3] = {};
   for (; count > 0; --count, c += Step) {
     // The neighbour of a later source, fetched for writing; a prefetch never faults, so a
     // missing link may aim it anywhere.
     if (count > PREFETCH) {
-      const uintptr_t ahead = base + static_cast<uintptr_t>(static_cast<intptr_t>(c[Step * PREFETCH].link[d])) *
-                                         sizeof(mesh_cell);
+      const uintptr_t ahead = reinterpret_cast<uintptr_t>(mesh) +
+                              static_cast<uintptr_t>(static_cast<intptr_t>(c[Step * PREFETCH].link[d])) * sizeof(mesh_cell);
       __builtin_prefetch(reinterpret_cast<const char *>(ahead) + 8, 1, 3);
       __builtin_prefetch(reinterpret_cast<const char *>(ahead) + 55, 1, 3);
     }
-    const int32_t l = c->link[d];
-    const uintptr_t none = uintptr_t{0} - static_cast<uintptr_t>(l == QX_MESH_NONE);
-    const uintptr_t linked = base + static_cast<uintptr_t>(static_cast<intptr_t>(l)) * sizeof(mesh_cell);
-    auto *n = reinterpret_cast<mesh_cell *>((linked & ~none) | (sink_addr & none));
-    const uint32_t s = static_cast<uint32_t>(c->size);
-    const lanes size = {0, s, 0, s};
+    mesh_cell *n = target_of(mesh, c, d, &sink);
+    // x, y and size twice over: the size lands in the team lanes, x and y in the target lanes,
+    // which the keep mask sets to all ones anyway.
+    uint64_t head;
+    std::memcpy(&head, c, sizeof head);
+    const lanes size = (lanes)(quads){head, head};
+    // A branch, where a select would wait for the load all the same.
+    const bool same = c == written;
     const char *src = reinterpret_cast<const char *>(c->side);
     char *dst = reinterpret_cast<char *>(n->side);
-    {
-      const lanes cand = (load(src) + size) | keep0, old = load(dst);
-      store(dst, cand < old ? cand : old);
+#pragma GCC unroll 3
+    for (int v = 0; v < vectors; ++v) {
+      const lanes from = same ? got[v] : load(src + 16 * v);
+      const lanes cand = (from + size) | keeps[v], old = load(dst + 16 * v);
+      got[v] = cand < old ? cand : old;
+      store(dst + 16 * v, got[v]);
     }
-    if (vectors > 1) {
-      const lanes cand = (load(src + 16) + size) | keep1, old = load(dst + 16);
-      store(dst + 16, cand < old ? cand : old);
-    }
-    if (vectors > 2) {
-      const lanes cand = (load(src + 32) + size) | keep2, old = load(dst + 32);
-      store(dst + 32, cand < old ? cand : old);
-    }
+    written = n;
   }
 }
 

@@ -208,8 +208,10 @@ TEST_F(gradient, fast_kernels_match_the_worded_pass_on_random_meshes) {
       mesh_cell &c = a.cells[k];
       c.size = (1 << (rng() % 5)) << 8;
       for (int d = 0; d < 12; d++) {
-        const int32_t l = static_cast<int32_t>(rng() % (n + 2)) - 2;
-        c.link[d] = (l < 0 || l == k) ? QX_MESH_NONE : l;
+        int32_t l = static_cast<int32_t>(rng() % (n + 2)) - 2;
+        // Often the next source of the walk, as along a row of a real mesh.
+        if (rng() % 3 == 0) l = d >= 2 && d <= 7 ? k + 1 : k - 1;
+        c.link[d] = (l < 0 || l == k || l >= n) ? QX_MESH_NONE : l;
       }
       for (mesh_side &s : c.side) {
         const uint32_t r = rng();
