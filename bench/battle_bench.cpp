@@ -6,7 +6,11 @@
 // same rounds, and runs them in alternating slices of ten rounds (the fast one first in every
 // other run), so that both see the same disturbances; a run reports medians of its per-round
 // times. The table gives the median of the runs and their spread, and the load average, since a
-// busy machine slows the plain variant more than the fast one.
+// busy machine slows the plain variant more than the fast one. Programs that fill the processor's
+// last-level cache do the same without showing in the load average (on a virtual machine they
+// may run on other machines of the same host): before each run a chase through half that cache
+// times its loads, which take about the cache's latency when the cache is ours and the memory's
+// when it is shared.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -14,6 +18,8 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "game/battle/army.h"
@@ -145,6 +151,46 @@ spread spread_of(const std::vector<double> &v) {
 // Above this load average the variants share the processor with others.
 constexpr double BUSY_LOAD = 2.0;
 
+// A random cycle through the cache lines of a block on large pages: following it, every load
+// waits for the one before and lands on a line of its own.
+class chase {
+ public:
+  explicit chase(size_t bytes) : lines_(bytes / LINE) {
+    block_.reset(static_cast<unsigned char *>(std::aligned_alloc(QX_PLAT_HUGE_PAGE, huge(bytes))));
+    if (!block_ || lines_ < 2) return;
+    qx_plat_advise_huge_pages(block_.get(), huge(bytes));
+    std::vector<size_t> order(lines_);
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::shuffle(order.begin() + 1, order.end(), std::mt19937(1));
+    for (size_t k = 0; k < lines_; ++k) at(order[k]) = order[(k + 1) % lines_];
+  }
+  // Nanoseconds per load over steps loads after one walk round the block; 0 without the block.
+  double ns_per_load(int steps) {
+    if (!block_ || lines_ < 2) return 0;
+    size_t p = 0;
+    for (size_t k = 0; k < lines_; ++k) p = at(p);  // one round first, to bring the block in
+    const auto t0 = clock_type::now();
+    for (int k = 0; k < steps; ++k) p = at(p);
+    const double ns = std::chrono::duration<double, std::nano>(clock_type::now() - t0).count() / steps;
+    sink_ = p;
+    return ns;
+  }
+
+ private:
+  static constexpr size_t LINE = 64;
+  static size_t huge(size_t n) { return (n + QX_PLAT_HUGE_PAGE - 1) & ~(QX_PLAT_HUGE_PAGE - 1); }
+  size_t &at(size_t line) { return *reinterpret_cast<size_t *>(block_.get() + line * LINE); }
+  std::unique_ptr<unsigned char, block_free> block_;
+  size_t lines_;
+  volatile size_t sink_ = 0;
+};
+
+constexpr int PROBE_LOADS = 200000;
+// Loads from the cache that take more than this share of memory's time mostly missed it.
+constexpr double SHARED_CACHE = 1.0 / 3;
+// A cache size to take when the system tells none.
+constexpr size_t DEFAULT_CACHE = 8u << 20;
+
 void print_load(const char *when) {
   const double load = qx_plat_load_average();
   if (load < 0) {
@@ -215,15 +261,26 @@ int main(int argc, char **argv) {
               "run on one thread\n",
               runs, rounds);
   print_load("at the start");
+  const size_t told = qx_plat_last_level_cache();
+  const size_t cache = told > 0 ? told : DEFAULT_CACHE;
+  double memory_ns;
+  {
+    chase memory(std::max<size_t>(4 * cache, 64u << 20));
+    memory_ns = memory.ns_per_load(PROBE_LOADS);
+  }
+  chase probe(cache / 2);
+  std::printf("last-level cache %.1f MB%s; a load from memory %.0f ns\n", cache / 1048576.0,
+              told > 0 ? "" : " (taken: the system does not tell)", memory_ns);
   std::printf("\n%-38s %-6s %9s %19s %9s %9s %8s %8s %9s\n", "battle", "pass", "rounds/s", "(range)",
               "field ms", "fight ms", "ns/cell", "ns/fight", "cells");
   for (int k = 0; k < 5; ++k) {
     if (only == 0 ? k >= 3 : only != k + 1) continue;
     const config &c = configs[k];
     std::vector<run_times> times[2];
-    std::vector<double> ratios;
+    std::vector<double> ratios, probes;
     int cells = 0, fighters = 0;
     for (int r = 0; r < runs; ++r) {
+      probes.push_back(probe.ns_per_load(PROBE_LOADS));
       run_times t[2];
       if (!run_battle(c, rounds, r % 2 == 1, t, &cells, &fighters)) {
         std::fprintf(stderr, "%s: the battle could not be built\n", c.name);
@@ -248,8 +305,16 @@ int main(int argc, char **argv) {
                   1e9 * f / fighters, cells);
     }
     const spread q = spread_of(ratios);
-    std::printf("%-38s %-6s %9s fighters %d, fast/plain rounds per second: %.2f (runs %.2f-%.2f)\n\n",
+    std::printf("%-38s %-6s %9s fighters %d, fast/plain rounds per second: %.2f (runs %.2f-%.2f)\n",
                 "", "", "", fighters, q.mid, q.lo, q.hi);
+    const spread z = spread_of(probes);
+    std::printf("%-38s %-6s %9s half the cache before the runs: %.1f ns a load (%.1f-%.1f)\n", "", "", "",
+                z.mid, z.lo, z.hi);
+    if (z.mid > memory_ns * SHARED_CACHE)
+      std::printf("warning: the last-level cache is shared (its loads took %.0f ns, memory's %.0f ns); the "
+                  "plain variant waits on memory more, so the ratios flatter the fast one\n",
+                  z.mid, memory_ns);
+    std::printf("\n");
     std::fflush(stdout);
   }
   print_load("at the end");

@@ -49,6 +49,33 @@ double qx_plat_load_average() {
   return getloadavg(load, 1) == 1 ? load[0] : -1;
 }
 
+std::size_t qx_plat_last_level_cache() {
+  // The kernel's description of the first processor's caches; the C library's own figure counts
+  // a shared cache once for every processor on some virtual machines.
+  std::size_t best = 0;
+  int best_level = 0;
+  for (int k = 0; k < 16; ++k) {
+    char path[96];
+    std::snprintf(path, sizeof path, "/sys/devices/system/cpu/cpu0/cache/index%d/level", k);
+    std::FILE *f = std::fopen(path, "r");
+    if (f == nullptr) break;
+    int level = 0;
+    const bool have_level = std::fscanf(f, "%d", &level) == 1;
+    std::fclose(f);
+    std::snprintf(path, sizeof path, "/sys/devices/system/cpu/cpu0/cache/index%d/size", k);
+    f = std::fopen(path, "r");
+    if (f == nullptr) continue;
+    unsigned long size = 0;
+    char unit = 0;
+    const int got = std::fscanf(f, "%lu%c", &size, &unit);
+    std::fclose(f);
+    if (!have_level || got < 1 || level < best_level) continue;
+    best_level = level;
+    best = size * (unit == 'K' ? 1024ul : unit == 'M' ? 1048576ul : 1ul);
+  }
+  return best;
+}
+
 int qx_plat_is_regular_file(const char *path) {
   struct stat st;
   return path && stat(path, &st) == 0 && S_ISREG(st.st_mode) ? 1 : 0;

@@ -24,6 +24,9 @@ constexpr std::size_t QX_PLAT_HUGE_PAGE = 2u << 20;
 // a processor. -1 when the system does not tell.
 double qx_plat_load_average();
 
+// The size in bytes of the processor's last-level cache, 0 when the system does not tell.
+std::size_t qx_plat_last_level_cache();
+
 // 1 when the path names a regular file (links followed): pipes, devices and directories in a
 // folder of user files would block or mislead the readers.
 int qx_plat_is_regular_file(const char *path);
