@@ -94,7 +94,7 @@ const boost_fighter_kept *fast_grid(int teams) {
   const size_t pixels = static_cast<size_t>(CURRENT_AREA_W > 0 ? CURRENT_AREA_W : 0) *
                         static_cast<size_t>(CURRENT_AREA_H > 0 ? CURRENT_AREA_H : 0);
   const size_t fighters = static_cast<size_t>(CURRENT_ARMY_SIZE > 0 ? CURRENT_ARMY_SIZE : 0);
-  if (!lay_out_grid(pixels, fighters, static_cast<size_t>(cells)))
+  if (cells >= BOOST_MAX_KEPT_CELLS || !lay_out_grid(pixels, fighters, static_cast<size_t>(cells)))
     return nullptr;
   boost_fill_grid(&GRID.kept, CURRENT_ARMY, CURRENT_ARMY_SIZE, CURRENT_AREA, CURRENT_AREA_W,
                   CURRENT_AREA_H, teams);

@@ -2,10 +2,10 @@
 // did, so the speed comes from few instructions and few waits on memory rather than from doing
 // several fighters at once:
 // - an occupancy grid (per pixel: wall, empty, or the occupant's team and whether it is at full
-//   health) and the cell under each fighter, kept by the caller from pass to pass and updated
-//   here with every move, blow and conversion, answer the five tries and the blocked case from
-//   data that stays near in the cache; a fighter record is written only when its health or team
-//   changes;
+//   health) and each fighter's cell, team and pixel, kept by the caller from pass to pass and
+//   updated here with every move, blow and conversion, answer the five tries and the blocked
+//   case from data that stays near in the cache; the commonest turn never reads a fighter
+//   record, and one is written only when its position, health or team changes;
 // - a direction table (a byte per team and cell, cleared each pass) holds a cell's direction
 //   once it is known, so that most turns never touch the mesh;
 // - the commonest turn, blocked behind a friend at full health that it heals without changing
@@ -67,6 +67,9 @@ constexpr unsigned DIR_LANES = 16;
 constexpr unsigned DIR_KNOWN = 12 * DIR_LANES;
 constexpr uint8_t DIR_UNKNOWN = 0xff;
 constexpr uint8_t DIR_FETCHED = 0xfe;  // unknown, and the cells a scan reads are being fetched
+// The team code in a spot of a fighter outside the playing teams.
+constexpr unsigned NO_TEAM_CODE = 7;
+static_assert(QX_TEAM_NUMBER <= NO_TEAM_CODE, "team codes");
 // What find_direction returns for a fighter that stands on no cell.
 constexpr int NO_DIRECTION = -1;
 
@@ -181,12 +184,10 @@ enum isa { BYTES, SSE41, AVX2 };
 // The loop's pointers and sizes as locals: the byte stores into the grid and the pictures
 // cannot alias them, so they stay in registers.
 struct hot {
-  fighter *army;
   area_place *area;
   uint8_t *grid, *back, *disp, *dirs;
   boost_fighter_spot *spots;
   int w, n;
-  unsigned teams;
 };
 
 struct pass {
@@ -207,7 +208,7 @@ struct pass {
   // otherwise have to assume alias these tables.
   int off[60], xy[60], local[32], attack[QX_TEAM_NUMBER], defence[QX_TEAM_NUMBER], new_health[QX_TEAM_NUMBER],
       first[QX_TEAM_NUMBER], colors;
-  int count[QX_TEAM_NUMBER];
+  int count[8];  // by team code; that of no team is dropped
   uint8_t friend_byte[QX_TEAM_NUMBER];  // grid byte of a full-health friend; none when healing can change it
   uint8_t friend_colour[QX_TEAM_NUMBER];
   int ahead[12][DIR_LANES / sizeof(int)];  // per direction, the offset of try 0 (first column)
@@ -433,6 +434,8 @@ struct pass {
         h += nh;
         if (h < 0) h += ((-h + nh - 1) / nh) * nh;
         v->team = static_cast<int8_t>(t);
+        int32_t &key = spots[here[at].fighter].key;
+        key = (key & ~7) | static_cast<int32_t>(t);
         code = me;
       }
       grid[pos + at] = occupant_byte(code, h);
@@ -468,7 +471,7 @@ struct pass {
     const int step = o[j];
     grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
     grid[pos] = GRID_EMPTY;
-    spots[i].cell = area[pos + step].cell;
+    spots[i].key = area[pos + step].cell << 3 | static_cast<int32_t>(t);
     spots[i].pixel = pos + step;
     area[pos + step].fighter = i;
     area[pos].fighter = QX_MESH_NONE;
@@ -487,13 +490,14 @@ struct pass {
 
   template <isa Isa, bool Table>
   QX_INLINE void turn(const hot &v, int i) {
-    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[i].team));
-    if (t >= v.teams) return;
-    count[t] += 1;
     const boost_fighter_spot s = v.spots[i];
-    unsigned lane = Table ? v.dirs[(static_cast<size_t>(s.cell) << 3) + t] : DIR_UNKNOWN;
+    const unsigned t = static_cast<unsigned>(s.key) & 7;
+    count[t] += 1;
+    // The entries of the code of no team stay unknown.
+    unsigned lane = Table ? v.dirs[static_cast<uint32_t>(s.key)] : DIR_UNKNOWN;
     if (lane >= DIR_KNOWN) {
-      const int d = find_direction<Isa, Table>(i, t, s.cell);
+      if (t == NO_TEAM_CODE) return;
+      const int d = find_direction<Isa, Table>(i, t, s.key >> 3);
       if (d == NO_DIRECTION) return;
       lane = static_cast<unsigned>(d) * DIR_LANES;
     }
@@ -524,12 +528,12 @@ struct pass {
   // the rows of its grid, area and pictures that its turn reads and writes, and while its
   // team's direction there is unknown, the neighbours' side records that a scan reads.
   QX_INLINE void fetch_cell(const hot &v, int k) const {
-    const int32_t ci = v.spots[k].cell;
-    if (v.dirs != nullptr) __builtin_prefetch(v.dirs + (static_cast<size_t>(ci) << 3));
-    // The last cell for a fighter off the mesh, the links for one of no team: a prefetch there
-    // does no harm.
+    const int32_t key = v.spots[k].key, ci = key >> 3;
+    if (v.dirs != nullptr) __builtin_prefetch(v.dirs + key);
+    // The last cell for a fighter off the mesh, the links for the code of no team: a prefetch
+    // there does no harm.
     const char *c = reinterpret_cast<const char *>(mesh + (ci < mesh_size ? ci : mesh_size - 1));
-    __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * (v.army[k].team & 7));
+    __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * (key & 7));
     __builtin_prefetch(c + offsetof(mesh_cell, link));
     __builtin_prefetch(c + sizeof(mesh_cell) - sizeof(int32_t));
   }
@@ -544,12 +548,12 @@ struct pass {
     __builtin_prefetch(v.area + p + v.w, 1);
     __builtin_prefetch(v.disp + p, 1);
     __builtin_prefetch(v.back + p);
-    const unsigned t = static_cast<unsigned>(static_cast<int>(v.army[k].team));
-    const int32_t ci = v.spots[k].cell;
-    if (t >= v.teams || ci >= mesh_size) return;
+    const int32_t key = v.spots[k].key, ci = key >> 3;
+    const unsigned t = static_cast<unsigned>(key) & 7;
+    if (t == NO_TEAM_CODE || ci >= mesh_size) return;
     if (Table) {
       // Once for each team and cell: its other fighters coming soon find the entry marked.
-      uint8_t &entry = v.dirs[(static_cast<size_t>(ci) << 3) + t];
+      uint8_t &entry = v.dirs[key];
       if (entry != DIR_UNKNOWN) return;
       entry = DIR_FETCHED;
     }
@@ -565,7 +569,7 @@ struct pass {
 
   template <isa Isa, bool Table, bool Stage>
   QX_INLINE void run_grid() {
-    const hot v{army, area, grid, back, disp, dirs, spots, area_w, army_size, teams};
+    const hot v{area, grid, back, disp, dirs, spots, area_w, army_size};
     const int body = Stage ? v.n - CELL_AHEAD : 0;
     int i = 0;
     if (Stage)
@@ -641,13 +645,15 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
       grid[p] = playing ? occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + f.team), f.health) : GRID_NO_TEAM;
     }
   }
-  // Every fighter gets its cell: one of no team may join a team during the pass. A fighter off
-  // the mesh stands on the table's entry past it.
+  // Every fighter gets its cell and team code: one of no team may join a team during the pass.
+  // A fighter off the mesh stands on the table's entry past it.
   const int32_t no_cell = kept->mesh_size;
   for (int i = 0; i < army_size; ++i) {
     const int p = army[i].y * area_w + army[i].x;
     const int32_t c = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
-    kept->spots[i] = {c >= 0 && c < no_cell ? c : no_cell, p >= 0 && p < n ? p : 0};
+    const int t = army[i].team;
+    const int32_t code = t >= 0 && t < teams && t < QX_TEAM_NUMBER ? t : static_cast<int32_t>(NO_TEAM_CODE);
+    kept->spots[i] = {(c >= 0 && c < no_cell ? c : no_cell) << 3 | code, p >= 0 && p < n ? p : 0};
   }
 }
 

@@ -8,9 +8,10 @@ struct fighter;
 struct area_place;
 struct mesh_cell;
 
-// Where a fighter stands: the cell and the pixel index y * area_w + x.
+// Where a fighter stands and for whom: its entry in the direction table, cell * 8 + team (7
+// for a fighter outside the playing teams), and the pixel index y * area_w + x.
 struct boost_fighter_spot {
-  int32_t cell;
+  int32_t key;
   int32_t pixel;
 };
 
@@ -21,8 +22,9 @@ struct boost_fighter_kept {
   // (mesh_size + 1) x 8 bytes or null: the direction of each team's cell in this pass (cell * 8
   // + team), cleared by every pass; the entries past the mesh stand for "no cell".
   uint8_t *dirs;
-  int mesh_size;
+  int mesh_size;  // below BOOST_MAX_KEPT_CELLS, so that a spot's key fits its word
 };
+constexpr int BOOST_MAX_KEPT_CELLS = 1 << 28;
 
 // move_xy and move_offset are the half's rows of FIGHTER_MOVE_XY_ASM and
 // FIGHTER_MOVE_OFFSET_ASM (12 x 5 each). back and disp are the pixels of the two battle
