@@ -67,9 +67,13 @@ constexpr unsigned DIR_LANES = 16;
 constexpr unsigned DIR_KNOWN = 12 * DIR_LANES;
 constexpr uint8_t DIR_UNKNOWN = 0xff;
 constexpr uint8_t DIR_FETCHED = 0xfe;  // unknown, and the cells a scan reads are being fetched
-// The team code in a spot of a fighter outside the playing teams.
+// A spot's key: the cell times 8 plus the team code, the fighter's entry in the direction table.
+// The code of a fighter outside the playing teams:
 constexpr unsigned NO_TEAM_CODE = 7;
 static_assert(QX_TEAM_NUMBER <= NO_TEAM_CODE, "team codes");
+inline int32_t spot_key(int32_t cell, unsigned code) { return cell << 3 | static_cast<int32_t>(code); }
+inline int32_t key_cell(int32_t key) { return key >> 3; }
+inline unsigned key_team(int32_t key) { return static_cast<unsigned>(key) & 7; }
 // What find_direction returns for a fighter that stands on no cell.
 constexpr int NO_DIRECTION = -1;
 
@@ -368,7 +372,7 @@ struct pass {
       return cursor_direction(army[i], target);
     }
     if (Table && d < 12)
-      dirs[(static_cast<size_t>(ci) << 3) + t] =
+      dirs[spot_key(ci, t)] =
           static_cast<uint8_t>((fault == BOOST_FAULT_TABLE ? (d + 1) % 12 : d) * DIR_LANES);
     return d;
   }
@@ -435,7 +439,7 @@ struct pass {
         if (h < 0) h += ((-h + nh - 1) / nh) * nh;
         v->team = static_cast<int8_t>(t);
         int32_t &key = spots[here[at].fighter].key;
-        key = (key & ~7) | static_cast<int32_t>(t);
+        key = spot_key(key_cell(key), t);
         code = me;
       }
       grid[pos + at] = occupant_byte(code, h);
@@ -471,7 +475,7 @@ struct pass {
     const int step = o[j];
     grid[pos + step] = occupant_byte(static_cast<uint8_t>(GRID_TEAM0 + t), f->health);
     grid[pos] = GRID_EMPTY;
-    spots[i].key = area[pos + step].cell << 3 | static_cast<int32_t>(t);
+    spots[i].key = spot_key(area[pos + step].cell, t);
     spots[i].pixel = pos + step;
     area[pos + step].fighter = i;
     area[pos].fighter = QX_MESH_NONE;
@@ -491,13 +495,13 @@ struct pass {
   template <isa Isa, bool Table>
   QX_INLINE void turn(const hot &v, int i) {
     const boost_fighter_spot s = v.spots[i];
-    const unsigned t = static_cast<unsigned>(s.key) & 7;
+    const unsigned t = key_team(s.key);
     count[t] += 1;
     // The entries of the code of no team stay unknown.
     unsigned lane = Table ? v.dirs[static_cast<uint32_t>(s.key)] : DIR_UNKNOWN;
     if (lane >= DIR_KNOWN) {
       if (t == NO_TEAM_CODE) return;
-      const int d = find_direction<Isa, Table>(i, t, s.key >> 3);
+      const int d = find_direction<Isa, Table>(i, t, key_cell(s.key));
       if (d == NO_DIRECTION) return;
       lane = static_cast<unsigned>(d) * DIR_LANES;
     }
@@ -528,12 +532,12 @@ struct pass {
   // the rows of its grid, area and pictures that its turn reads and writes, and while its
   // team's direction there is unknown, the neighbours' side records that a scan reads.
   QX_INLINE void fetch_cell(const hot &v, int k) const {
-    const int32_t key = v.spots[k].key, ci = key >> 3;
+    const int32_t key = v.spots[k].key, ci = key_cell(key);
     if (v.dirs != nullptr) __builtin_prefetch(v.dirs + key);
     // The last cell for a fighter off the mesh, the links for the code of no team: a prefetch
     // there does no harm.
     const char *c = reinterpret_cast<const char *>(mesh + (ci < mesh_size ? ci : mesh_size - 1));
-    __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * (key & 7));
+    __builtin_prefetch(c + offsetof(mesh_cell, side) + sizeof(mesh_side) * key_team(key));
     __builtin_prefetch(c + offsetof(mesh_cell, link));
     __builtin_prefetch(c + sizeof(mesh_cell) - sizeof(int32_t));
   }
@@ -548,8 +552,8 @@ struct pass {
     __builtin_prefetch(v.area + p + v.w, 1);
     __builtin_prefetch(v.disp + p, 1);
     __builtin_prefetch(v.back + p);
-    const int32_t key = v.spots[k].key, ci = key >> 3;
-    const unsigned t = static_cast<unsigned>(key) & 7;
+    const int32_t key = v.spots[k].key, ci = key_cell(key);
+    const unsigned t = key_team(key);
     if (t == NO_TEAM_CODE || ci >= mesh_size) return;
     if (Table) {
       // Once for each team and cell: its other fighters coming soon find the entry marked.
@@ -652,8 +656,8 @@ void boost_fill_grid(const boost_fighter_kept *kept, const fighter *army, int ar
     const int p = army[i].y * area_w + army[i].x;
     const int32_t c = p >= 0 && p < n ? area[p].cell : QX_MESH_NONE;
     const int t = army[i].team;
-    const int32_t code = t >= 0 && t < teams && t < QX_TEAM_NUMBER ? t : static_cast<int32_t>(NO_TEAM_CODE);
-    kept->spots[i] = {(c >= 0 && c < no_cell ? c : no_cell) << 3 | code, p >= 0 && p < n ? p : 0};
+    const unsigned code = t >= 0 && t < teams && t < QX_TEAM_NUMBER ? static_cast<unsigned>(t) : NO_TEAM_CODE;
+    kept->spots[i] = {spot_key(c >= 0 && c < no_cell ? c : no_cell, code), p >= 0 && p < n ? p : 0};
   }
 }
 
